@@ -1,0 +1,36 @@
+// SPDX-FileCopyrightText: 2026 The Vellorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "contentroot.h"
+
+#include "platformerror.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+namespace {
+QString& overriddenRoot() {
+    static QString r;
+    return r;
+}
+} // namespace
+
+QString contentRoot() {
+    if (!overriddenRoot().isEmpty())
+        return overriddenRoot();
+    return QCoreApplication::applicationDirPath();
+}
+
+void setContentRoot(const QString& folder) { overriddenRoot() = folder; }
+
+void SetHomeDirectory() {
+    const QString root = contentRoot();
+    if (!QDir::setCurrent(root))
+        throw PlatformError(QStringLiteral("Cannot enter the game folder %1").arg(root));
+}
+
+namespace contentpath {
+QString music(int piece) { return QStringLiteral("sound/%1.mid").arg(piece); }
+QString rewardSound() { return QStringLiteral("sound/howmany/dog_yes.wav"); }
+QString whatSound(int key) { return QStringLiteral("sound/whatsound/%1.wav").arg(key); }
+QString witPicture(const QString& key) { return QStringLiteral("images/wit/") + key + u".gif"; }
+} // namespace contentpath

@@ -1,0 +1,23 @@
+// SPDX-FileCopyrightText: 2026 The Vellorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+
+// The content root is the executable's folder; everything the game reads lies there.
+QString contentRoot();
+// Tests point the root at a folder of their own; the program never calls this.
+void setContentRoot(const QString& folder);
+
+// Makes the content root the current directory, so the relative paths below resolve.
+void SetHomeDirectory();
+
+// Every rule that turns a key into a content path lives here.
+namespace contentpath {
+inline constexpr char database[] = "data.mdb";
+inline constexpr char settingsFile[] = "vellorin.ini";
+QString music(int piece);             // "sound/1.mid"
+QString rewardSound();                // "sound/howmany/dog_yes.wav"
+QString whatSound(int key);           // "sound/whatsound/7.wav"
+QString witPicture(const QString& key); // "images/wit/7.gif"; the key is read from the database
+} // namespace contentpath

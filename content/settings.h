@@ -1,0 +1,16 @@
+// SPDX-FileCopyrightText: 2026 The Vellorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+
+// The two settings shipped with the content, in the content root's vellorin.ini:
+//   [publisher] home_page=...     [database] password=...
+// The program only reads the file. Missing values are empty.
+struct Settings {
+    QString homePage;
+    QString databasePassword;
+};
+
+// Throws PlatformError naming the file when it is missing or unreadable.
+Settings readSettings();

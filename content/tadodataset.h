@@ -1,0 +1,49 @@
+// SPDX-FileCopyrightText: 2026 The Vellorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+#include <memory>
+
+// The two lookups the games make in the content database.
+enum class ContentTable { wit, ws };
+
+// A read-only lookup by key in data.mdb (an SQLCipher database in the content root,
+// opened with the password from the settings). Its query means
+// "select * from wit where wit_path=<key>" (or ws/ws_path), with the key bound as a
+// parameter, never pasted into the SQL text.
+class TADODataSet {
+public:
+    TADODataSet();
+    ~TADODataSet();
+    TADODataSet(const TADODataSet&) = delete;
+    TADODataSet& operator=(const TADODataSet&) = delete;
+
+    // Sets the query. Refused while open: "Cannot perform this operation on an open dataset".
+    void setLookup(ContentTable table, int key);
+    // Runs the query and makes the first row current. Throws PlatformError naming
+    // data.mdb (missing, wrong password, damaged); the message never holds the password.
+    void Open();
+    // The current row's column as text; empty text, and no error, when the result is empty.
+    QString field(const QString& column) const;
+    // Releases the result; does nothing when closed.
+    void Close();
+    bool isOpen() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> d;
+};
+
+// Closes a lookup on every path out of a scope, so a failed round set-up never
+// leaves it open.
+class LookupScope {
+public:
+    explicit LookupScope(TADODataSet& set) : set_(set) {}
+    ~LookupScope() { set_.Close(); }
+    LookupScope(const LookupScope&) = delete;
+    LookupScope& operator=(const LookupScope&) = delete;
+
+private:
+    TADODataSet& set_;
+};
