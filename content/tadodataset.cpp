@@ -2,12 +2,280 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tadodataset.h"
 
-// Written by the database work; this stub keeps the tree building meanwhile.
-struct TADODataSet::Impl {};
+#include "contentroot.h"
+#include "platformerror.h"
+#include "settings.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringList>
+
+#define SQLITE_HAS_CODEC 1
+#include <sqlite3.h>
+
+#include <mutex>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
+namespace {
+const QString databaseName = QLatin1String(contentpath::database);
+
+PlatformError cannotOpen(const QString& why) {
+    return PlatformError(QStringLiteral("Cannot open %1: %2").arg(databaseName, why));
+}
+
+PlatformError damaged(const QString& why) {
+    return PlatformError(QStringLiteral("%1 is damaged: %2").arg(databaseName, why));
+}
+
+PlatformError refusedWhileOpen() {
+    return PlatformError(QStringLiteral("Cannot perform this operation on an open dataset"));
+}
+
+// What tells one data.mdb from another without reading it through. SQLCipher starts
+// every file with a random salt, so a rebuilt database differs in its first bytes
+// even when size, time and inode happen to match.
+struct FileIdentity {
+    QString path;
+    QByteArray passwordDigest;
+    qint64 size = -1;
+    qint64 modifiedMs = 0;
+    quint64 device = 0;
+    quint64 inode = 0;
+    QByteArray head;
+    bool operator==(const FileIdentity&) const = default;
+};
+
+FileIdentity identify(const QFileInfo& info, const QString& password) {
+    FileIdentity id;
+    id.path = info.absoluteFilePath();
+    id.passwordDigest = QCryptographicHash::hash(password.toUtf8(), QCryptographicHash::Sha256);
+    id.size = info.size();
+    id.modifiedMs = info.lastModified().toMSecsSinceEpoch();
+#ifdef Q_OS_UNIX
+    struct stat st {};
+    if (::stat(QFile::encodeName(id.path).constData(), &st) == 0) {
+        id.device = static_cast<quint64>(st.st_dev);
+        id.inode = static_cast<quint64>(st.st_ino);
+    }
+#endif
+    QFile file(id.path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw cannotOpen(QStringLiteral("the file cannot be read"));
+    id.head = file.read(16);
+    return id;
+}
+
+// Deriving SQLCipher's key from the password is deliberately slow (PBKDF2), far
+// slower than a whole round set-up may take. So the process keeps one read-only
+// connection and reuses it while data.mdb is the same file with the same password;
+// any change opens a new one, and any error drops it, so a file put back after a
+// fault is read afresh at the next Open.
+class SharedConnection {
+public:
+    static SharedConnection& instance() {
+        static SharedConnection c;
+        return c;
+    }
+    ~SharedConnection() { drop(); }
+
+    std::mutex& mutex() { return mutex_; }
+
+    sqlite3* connect(const FileIdentity& id, const QString& password) {
+        if (db_ && id == id_)
+            return db_;
+        drop();
+        sqlite3* db = nullptr;
+        // Plain read-only: no create flag, so a missing file is never made, and no
+        // "immutable", so SQLite still notices a file changed in place.
+        const int rc = sqlite3_open_v2(QFile::encodeName(id.path).constData(), &db,
+                                       SQLITE_OPEN_READONLY, nullptr);
+        if (rc != SQLITE_OK) {
+            sqlite3_close_v2(db);
+            throw cannotOpen(QStringLiteral("the file cannot be read"));
+        }
+        db_ = db;
+        const QByteArray key = password.toUtf8();
+        if (sqlite3_key(db_, key.constData(), static_cast<int>(key.size())) != SQLITE_OK)
+            throw cannotOpen(QStringLiteral("the database library refused the password"));
+        exec("PRAGMA query_only=1");
+        exec("PRAGMA temp_store=MEMORY");
+        // The first read decrypts page one; a wrong password and a foreign file fail
+        // here alike, SQLCipher cannot tell them apart.
+        const int first =
+            sqlite3_exec(db_, "select count(*) from sqlite_master", nullptr, nullptr, nullptr);
+        if (first == SQLITE_NOTADB)
+            throw cannotOpen(QStringLiteral("the password in %1 does not open it, or it is damaged")
+                                 .arg(QLatin1String(contentpath::settingsFile)));
+        if (first != SQLITE_OK)
+            throw damaged(QStringLiteral("part of it cannot be read"));
+        // Read every page once, so a truncated or altered file fails now rather than
+        // in the middle of some later round.
+        if (!quickCheckPasses())
+            throw damaged(QStringLiteral("part of it cannot be read"));
+        id_ = id;
+        return db_;
+    }
+
+    void drop() {
+        if (db_)
+            sqlite3_close_v2(db_);
+        db_ = nullptr;
+        id_ = FileIdentity();
+    }
+
+private:
+    void exec(const char* sql) {
+        if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
+            throw cannotOpen(QStringLiteral("the database library refused to read it"));
+    }
+
+    bool quickCheckPasses() {
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &st, nullptr) != SQLITE_OK) {
+            sqlite3_finalize(st);
+            return false;
+        }
+        const bool ok =
+            sqlite3_step(st) == SQLITE_ROW &&
+            qstrcmp(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)), "ok") == 0 &&
+            sqlite3_step(st) == SQLITE_DONE;
+        sqlite3_finalize(st);
+        return ok;
+    }
+
+    std::mutex mutex_;
+    sqlite3* db_ = nullptr;
+    FileIdentity id_;
+};
+
+bool hasTable(sqlite3* db, const char* table) {
+    sqlite3_stmt* st = nullptr;
+    bool found = false;
+    if (sqlite3_prepare_v2(db, "select 1 from sqlite_master where type = 'table' and name = ?", -1,
+                           &st, nullptr) == SQLITE_OK &&
+        sqlite3_bind_text(st, 1, table, -1, SQLITE_STATIC) == SQLITE_OK)
+        found = sqlite3_step(st) == SQLITE_ROW;
+    sqlite3_finalize(st);
+    return found;
+}
+
+class Statement {
+public:
+    ~Statement() { sqlite3_finalize(st_); }
+    sqlite3_stmt** out() { return &st_; }
+    sqlite3_stmt* get() const { return st_; }
+
+private:
+    sqlite3_stmt* st_ = nullptr;
+};
+} // namespace
+
+struct TADODataSet::Impl {
+    bool hasLookup = false;
+    ContentTable table = ContentTable::wit;
+    int key = 0;
+    bool open = false;
+    QStringList columns;
+    QStringList values; // empty when the result has no row
+
+    const char* tableName() const { return table == ContentTable::wit ? "wit" : "ws"; }
+    const char* query() const {
+        return table == ContentTable::wit ? "select * from wit where wit_path = ?"
+                                          : "select * from ws where ws_path = ?";
+    }
+};
+
 TADODataSet::TADODataSet() : d(std::make_unique<Impl>()) {}
-TADODataSet::~TADODataSet() = default;
-void TADODataSet::setLookup(ContentTable, int) {}
-void TADODataSet::Open() {}
-QString TADODataSet::field(const QString&) const { return {}; }
-void TADODataSet::Close() {}
-bool TADODataSet::isOpen() const { return false; }
+
+TADODataSet::~TADODataSet() {
+    Close();
+}
+
+void TADODataSet::setLookup(ContentTable table, int key) {
+    if (d->open)
+        throw refusedWhileOpen();
+    d->table = table;
+    d->key = key;
+    d->hasLookup = true;
+}
+
+void TADODataSet::Open() {
+    if (d->open)
+        throw refusedWhileOpen();
+    if (!d->hasLookup)
+        throw PlatformError(QStringLiteral("Cannot open a lookup in %1 before it is given a key")
+                                .arg(databaseName));
+
+    SharedConnection& shared = SharedConnection::instance();
+    const std::lock_guard lock(shared.mutex());
+    try {
+        const QFileInfo info(contentRoot() + u'/' + databaseName);
+        if (!info.exists())
+            throw cannotOpen(QStringLiteral("no such file"));
+        if (!info.isFile())
+            throw cannotOpen(QStringLiteral("it is not a file"));
+        const QString password = readSettings().databasePassword;
+        if (password.isEmpty())
+            throw PlatformError(QStringLiteral("%1 has no database password")
+                                    .arg(QLatin1String(contentpath::settingsFile)));
+        if (info.size() == 0)
+            throw damaged(QStringLiteral("the file is empty"));
+        sqlite3* db = shared.connect(identify(info, password), password);
+
+        Statement st;
+        if (sqlite3_prepare_v2(db, d->query(), -1, st.out(), nullptr) != SQLITE_OK) {
+            if (!hasTable(db, d->tableName()))
+                throw damaged(
+                    QStringLiteral("it has no table %1").arg(QLatin1String(d->tableName())));
+            throw damaged(QStringLiteral("its table %1 has the wrong columns")
+                              .arg(QLatin1String(d->tableName())));
+        }
+        sqlite3_bind_int(st.get(), 1, d->key);
+        QStringList columns;
+        QStringList values;
+        const int count = sqlite3_column_count(st.get());
+        for (int i = 0; i < count; ++i)
+            columns << QString::fromUtf8(sqlite3_column_name(st.get(), i));
+        const int rc = sqlite3_step(st.get());
+        if (rc == SQLITE_ROW) {
+            for (int i = 0; i < count; ++i)
+                values << QString::fromUtf8(
+                    reinterpret_cast<const char*>(sqlite3_column_text(st.get(), i)),
+                    sqlite3_column_bytes(st.get(), i));
+        } else if (rc != SQLITE_DONE) {
+            throw damaged(QStringLiteral("part of it cannot be read"));
+        }
+        d->columns = std::move(columns);
+        d->values = std::move(values);
+        d->open = true;
+    } catch (...) {
+        shared.drop();
+        throw;
+    }
+}
+
+QString TADODataSet::field(const QString& column) const {
+    if (!d->open)
+        throw PlatformError(QStringLiteral("Cannot perform this operation on a closed dataset"));
+    qsizetype i = 0;
+    while (i < d->columns.size() && d->columns.at(i).compare(column, Qt::CaseInsensitive) != 0)
+        ++i;
+    if (i == d->columns.size())
+        throw PlatformError(QStringLiteral("%1 has no column %2 in table %3")
+                                .arg(databaseName, column, QLatin1String(d->tableName())));
+    return d->values.isEmpty() ? QString() : d->values.at(i);
+}
+
+void TADODataSet::Close() {
+    d->open = false;
+    d->columns.clear();
+    d->values.clear();
+}
+
+bool TADODataSet::isOpen() const {
+    return d->open;
+}
