@@ -7,6 +7,16 @@
 
 #include <QFileInfo>
 #include <QSettings>
+#include <QStringList>
+
+namespace {
+// The INI reader turns a value with a comma into a list; a setting is always one text.
+QString text(const QVariant& value) {
+    if (value.metaType() == QMetaType::fromType<QStringList>())
+        return value.toStringList().join(u',');
+    return value.toString();
+}
+} // namespace
 
 Settings readSettings() {
     const QString path = contentRoot() + u'/' + QLatin1String(contentpath::settingsFile);
@@ -22,7 +32,7 @@ Settings readSettings() {
         throw PlatformError(QStringLiteral("Cannot read %1: the file is damaged")
                                 .arg(QLatin1String(contentpath::settingsFile)));
     Settings s;
-    s.homePage = ini.value(QStringLiteral("publisher/home_page")).toString().trimmed();
-    s.databasePassword = ini.value(QStringLiteral("database/password")).toString();
+    s.homePage = text(ini.value(QStringLiteral("publisher/home_page"))).trimmed();
+    s.databasePassword = text(ini.value(QStringLiteral("database/password")));
     return s;
 }
