@@ -32,5 +32,5 @@ namespace contentpath {
 QString music(int piece) { return QStringLiteral("sound/%1.mid").arg(piece); }
 QString rewardSound() { return QStringLiteral("sound/howmany/dog_yes.wav"); }
 QString whatSound(int key) { return QStringLiteral("sound/whatsound/%1.wav").arg(key); }
-QString witPicture(const QString& key) { return QStringLiteral("images/wit/") + key + u".gif"; }
+QString witPicture(const QString& key) { return QStringLiteral("images/wit/") + key + QStringLiteral(".gif"); }
 } // namespace contentpath

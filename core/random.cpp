@@ -10,14 +10,14 @@ std::mt19937& generator() {
     static std::mt19937 g;
     return g;
 }
-SecondsClock& clock() {
+SecondsClock& secondsClock() {
     static SecondsClock c;
     return c;
 }
 } // namespace
 
 void Randomize() {
-    const std::int64_t s = clock() ? clock()() : QDateTime::currentSecsSinceEpoch();
+    const std::int64_t s = secondsClock() ? secondsClock()() : QDateTime::currentSecsSinceEpoch();
     generator().seed(static_cast<std::mt19937::result_type>(s));
 }
 
@@ -28,4 +28,4 @@ int random(int n) {
     return d(generator());
 }
 
-void setSecondsClock(SecondsClock c) { clock() = std::move(c); }
+void setSecondsClock(SecondsClock c) { secondsClock() = std::move(c); }

@@ -1,0 +1,62 @@
+// SPDX-FileCopyrightText: 2026 The Vellorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "application.h"
+
+#include "errorreport.h"
+#include "howmanyform.h"
+#include "mainform.h"
+#include "platformerror.h"
+#include "sacform.h"
+#include "soundchannel.h"
+#include "witform.h"
+#include "wsform.h"
+
+#include <QApplication>
+#include <QIcon>
+
+void prepareApplication() {
+    QApplication::setApplicationName(QStringLiteral("vellorin"));
+    QApplication::setApplicationVersion(QStringLiteral("1.0"));
+    // The windows are laid out for this classic 8 pt face; use the nearest at hand.
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                               {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Arial"),
+                                QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    QIcon icon;
+    for (int size : {48, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/vellorin-%1.png").arg(size));
+    QApplication::setWindowIcon(icon);
+}
+
+std::unique_ptr<Tform_main> createWindows(Windows& w) {
+    auto main = std::make_unique<Tform_main>();
+    w.form_main = main.get();
+    w.form_howmany = new Tform_howmany(main.get());
+    w.form_sac = new Tform_sac(main.get());
+    w.form_wit = new Tform_wit(main.get());
+    w.form_ws = new Tform_ws(main.get());
+    main->setGames({w.form_howmany, w.form_wit, w.form_sac, w.form_ws});
+    return main;
+}
+
+int runApplication() {
+    std::unique_ptr<Tform_main> main;
+    Windows windows;
+    try {
+        prepareApplication();
+        const QString audioProblem = SoundChannel::startAudio();
+        if (!audioProblem.isEmpty())
+            reportError(audioProblem);
+        main = createWindows(windows);
+    } catch (const std::exception& e) {
+        reportError(QString::fromUtf8(e.what()));
+        return 1;
+    } catch (...) {
+        reportError(QString());
+        return 1;
+    }
+    main->show();
+    const int code = QApplication::exec();
+    main.reset();
+    SoundChannel::stopAudio();
+    return code;
+}

@@ -1,0 +1,27 @@
+// SPDX-FileCopyrightText: 2026 The Vellorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <memory>
+
+class Tform_main;
+class Tform_howmany;
+class Tform_sac;
+class Tform_wit;
+class Tform_ws;
+
+// The five windows, created once at start-up in this order and kept until the end.
+struct Windows {
+    Tform_main* form_main = nullptr;
+    Tform_howmany* form_howmany = nullptr;
+    Tform_sac* form_sac = nullptr;
+    Tform_wit* form_wit = nullptr;
+    Tform_ws* form_ws = nullptr;
+};
+
+// Sets the fonts and the icon every window uses.
+void prepareApplication();
+// Creates the five windows; the game windows belong to the menu.
+std::unique_ptr<Tform_main> createWindows(Windows& windows);
+// Start-up and the message loop; returns the exit code.
+int runApplication();

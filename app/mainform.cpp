@@ -1,0 +1,172 @@
+// SPDX-FileCopyrightText: 2026 The Vellorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "mainform.h"
+
+#include "contentroot.h"
+#include "fonts.h"
+#include "guard.h"
+#include "homepage.h"
+
+#include <QDialog>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QScreen>
+#include <QToolButton>
+
+namespace {
+QToolButton* gameButton(QWidget* parent, const char* glyph, const char* caption, int x, int y) {
+    auto* b = new QToolButton(parent);
+    b->setIcon(QIcon(QString::fromLatin1(glyph)));
+    b->setIconSize(QSize(32, 32));
+    b->setText(QString::fromUtf8(caption));
+    b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    b->setGeometry(x, y, 65, 65);
+    // The captions are laid out for the narrow classic face: keep the button's margins thin.
+    b->setStyleSheet(QStringLiteral("QToolButton { padding: 1px; }"));
+    return b;
+}
+
+QPlainTextEdit* memo(QWidget* parent, const QStringList& lines, int x, int y) {
+    auto* m = new QPlainTextEdit(lines.join(u'\n'), parent);
+    m->setReadOnly(true);
+    m->setFrameShape(QFrame::NoFrame);
+    m->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m->setLineWrapMode(QPlainTextEdit::NoWrap);
+    m->document()->setDocumentMargin(2);
+    m->setGeometry(x, y, 129, 65);
+    return m;
+}
+
+QFrame* rule(QWidget* parent, int y) {
+    auto* f = new QFrame(parent);
+    f->setFrameShape(QFrame::HLine);
+    f->setFrameShadow(QFrame::Sunken);
+    f->setGeometry(16, y, 441, 2);
+    return f;
+}
+
+QRadioButton* radio(QWidget* parent, const char* caption, int x, int width) {
+    auto* r = new QRadioButton(QString::fromUtf8(caption), parent);
+    r->setGeometry(x, 16, width, 17);
+    return r;
+}
+
+QLabel* blueLabel(QWidget* parent, const QString& text, int y, int width) {
+    auto* l = new QLabel(text, parent);
+    QPalette pal = l->palette();
+    pal.setColor(QPalette::WindowText, Qt::blue);
+    l->setPalette(pal);
+    l->setGeometry(16, y, width, 13);
+    return l;
+}
+
+// Runs the handler when the button becomes the checked one, by mouse or keyboard.
+template <typename H> void onChecked(QRadioButton* r, Tform_main* form, H handler) {
+    QObject::connect(r, &QRadioButton::toggled, form, [form, handler](bool checked) {
+        if (checked)
+            runGuarded([&] { (form->*handler)(); });
+    });
+}
+} // namespace
+
+Tform_main::Tform_main(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                          Qt::WindowCloseButtonHint),
+      gif_banner(new TAniGIF(this, QStringLiteral(":/menu/banner.gif"))),
+      mplay_main(new SoundChannel(this)),
+      button_g1(gameButton(this, ":/menu/glyph_howmany.png", "How many", 16, 72)),
+      Memo1(memo(this, {"Version 1.0", "Enhance the recognition ", "ability of  the number"}, 88,
+                 72)),
+      button_g2(gameButton(this, ":/menu/glyph_whatisthis.png", "What is this", 256, 72)),
+      Memo2(memo(this, {"Version 1.0", "50 kinds of ordinary things"}, 328, 72)),
+      Bevel1(rule(this, 144)),
+      button_g3(gameButton(this, ":/menu/glyph_shapecolor.png", "Color&&Shape", 16, 152)),
+      Memo3(memo(this, {"Version 1.0", "5 kinds of shape ,7 kinds ", "of color"}, 88, 152)),
+      button_g4(gameButton(this, ":/menu/glyph_whatsound.png", "What sound", 256, 152)),
+      Memo4(memo(this, {"Version 1.0", "37 kinds of sound"}, 328, 152)), Bevel2(rule(this, 224)),
+      box_music(new QGroupBox(QStringLiteral("Select Music"), this)),
+      rad_music1(radio(box_music, "Music 1", 16, 65)),
+      rad_music2(radio(box_music, "Music 2", 128, 65)),
+      rad_music3(radio(box_music, "Music 3", 240, 73)),
+      rad_nomusic(radio(box_music, "No music", 336, 73)),
+      Label1(blueLabel(this, QStringLiteral("Learning games for ages 3 to 6"), 304, 190)),
+      Label2(blueLabel(this, QStringLiteral("Click the banner"), 320, 113)),
+      BitBtn1(new QToolButton(this)) {
+    setWindowTitle(QStringLiteral("Vellorin 1.0"));
+    setFixedSize(468, 339);
+    setFont(windowFont());
+    // Bold labels were made before the window font was set.
+    for (QLabel* l : {Label1, Label2})
+        l->setFont(windowFont(11, true));
+    setAutoFillBackground(true);
+    setBackgroundRole(QPalette::Button);
+    gif_banner->setGeometry(0, 0, 468, 60);
+    gif_banner->setCursor(Qt::PointingHandCursor);
+    box_music->setGeometry(16, 232, 441, 41);
+    rad_music1->setChecked(true);
+    BitBtn1->setIcon(QIcon(QStringLiteral(":/menu/glyph_close.png")));
+    BitBtn1->setIconSize(QSize(32, 32));
+    BitBtn1->setGeometry(408, 280, 41, 41);
+    BitBtn1->setToolTip(QStringLiteral("Close"));
+    if (const QScreen* s = screen())
+        move(s->availableGeometry().center() - rect().center());
+
+    connect(gif_banner, &TAniGIF::clicked, this, guarded(this, &Tform_main::gif_bannerClick));
+    connect(mplay_main, &SoundChannel::finished, this,
+            guarded(this, &Tform_main::mplay_mainNotify));
+    connect(button_g1, &QToolButton::clicked, this, guarded(this, &Tform_main::button_g1Click));
+    connect(button_g2, &QToolButton::clicked, this, guarded(this, &Tform_main::button_g2Click));
+    connect(button_g3, &QToolButton::clicked, this, guarded(this, &Tform_main::button_g3Click));
+    connect(button_g4, &QToolButton::clicked, this, guarded(this, &Tform_main::button_g4Click));
+    connect(BitBtn1, &QToolButton::clicked, this, guarded(this, &Tform_main::BitBtn1Click));
+    onChecked(rad_music1, this, &Tform_main::rad_music1Click);
+    onChecked(rad_music2, this, &Tform_main::rad_music2Click);
+    onChecked(rad_music3, this, &Tform_main::rad_music3Click);
+    onChecked(rad_nomusic, this, &Tform_main::rad_nomusicClick);
+
+    runGuarded([this] { FormCreate(); });
+}
+
+Tform_main::~Tform_main() { runGuarded([this] { FormDestroy(); }); }
+
+void Tform_main::FormCreate() {
+    SetHomeDirectory();
+    mplay_main->setFileName(contentpath::music(1));
+    mplay_main->Open();
+    mplay_main->Play();
+    gif_banner->Play();
+}
+
+void Tform_main::FormDestroy() { mplay_main->Close(); }
+
+void Tform_main::playPiece(int piece) {
+    SetHomeDirectory();
+    mplay_main->Close();
+    mplay_main->setFileName(contentpath::music(piece));
+    mplay_main->Open();
+    mplay_main->Play();
+}
+
+void Tform_main::rad_music1Click() { playPiece(1); }
+void Tform_main::rad_music2Click() { playPiece(2); }
+void Tform_main::rad_music3Click() { playPiece(3); }
+void Tform_main::rad_nomusicClick() { mplay_main->Close(); }
+
+void Tform_main::showGame(QDialog* game) {
+    if (game)
+        game->exec();
+}
+
+void Tform_main::button_g1Click() { showGame(games_.howmany); }
+void Tform_main::button_g2Click() { showGame(games_.wit); }
+void Tform_main::button_g3Click() { showGame(games_.sac); }
+void Tform_main::button_g4Click() { showGame(games_.ws); }
+
+void Tform_main::gif_bannerClick() { openHomePage(); }
+
+void Tform_main::BitBtn1Click() { close(); }

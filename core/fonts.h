@@ -1,0 +1,14 @@
+// SPDX-FileCopyrightText: 2026 The Vellorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QFont>
+
+// The classic 8 pt window face, sized in pixels (8 pt at 96 dpi is 11 px) so the
+// fixed layouts hold on any screen. Bigger sizes are the games' words.
+inline QFont windowFont(int pixelSize = 11, bool bold = false) {
+    QFont f(QStringLiteral("MS Sans Serif"));
+    f.setPixelSize(pixelSize);
+    f.setBold(bold);
+    return f;
+}

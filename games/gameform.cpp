@@ -1,0 +1,130 @@
+// SPDX-FileCopyrightText: 2026 The Vellorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "gameform.h"
+
+#include "contentroot.h"
+#include "fonts.h"
+#include "guard.h"
+#include "homepage.h"
+
+#include <QScreen>
+#include <QShowEvent>
+
+namespace {
+constexpr int clientWidth = 782;
+constexpr int clientHeight = 460;
+} // namespace
+
+GameForm::GameForm(const Look& look, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                          Qt::WindowCloseButtonHint),
+      gif_formsun(new TAniGIF(this, QStringLiteral(":/frame/sun.gif"))),
+      gif_formyun1(new TAniGIF(this, QStringLiteral(":/frame/cloud.gif"))),
+      gif_formyun2(new TAniGIF(this, QStringLiteral(":/frame/cloud.gif"))),
+      gif_logo(new TAniGIF(this, QStringLiteral(":/frame/logo.gif"))),
+      gif_formbox(new TAniGIF(this, QStringLiteral(":/frame/box.gif"))),
+      button_exit(new ClickableLabel(QStringLiteral(":/frame/exit.jpg"), this)),
+      button_again(new ClickableLabel(QStringLiteral(":/frame/again.jpg"), this)),
+      Label1(new QLabel(QString::fromUtf8(look.footer), this)), channel_(new SoundChannel(this)) {
+    setWindowTitle(QString::fromUtf8(look.caption));
+    setModal(true);
+    setFixedSize(clientWidth, clientHeight);
+    setFont(windowFont());
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, look.background);
+    setPalette(pal);
+    setAutoFillBackground(true);
+
+    gif_formsun->setGeometry(24, 8, 100, 100);
+    gif_formyun1->setGeometry(128, 8, 200, 100);
+    gif_formyun2->setGeometry(328, 8, 200, 100);
+    gif_logo->setGeometry(584, 8, 177, 65);
+    gif_logo->setCursor(Qt::PointingHandCursor);
+    gif_formbox->setGeometry(0, 160, 180, 300);
+    button_exit->setGeometry(656, 88, 107, 70);
+    button_exit->setCursor(Qt::PointingHandCursor);
+    button_again->setGeometry(656, 176, 107, 70);
+    button_again->setCursor(Qt::PointingHandCursor);
+    button_again->hide();
+    Label1->setFont(windowFont(11, true));
+    Label1->setGeometry(look.footerGeometry);
+}
+
+GameForm::~GameForm() { runGuarded([this] { FormDestroy(); }); }
+
+void GameForm::connectFrame() {
+    connect(button_exit, &ClickableLabel::clicked, this,
+            guarded(this, &GameForm::button_exitClick));
+    connect(button_again, &ClickableLabel::clicked, this,
+            guarded(this, &GameForm::button_againClick));
+    connect(gif_logo, &TAniGIF::clicked, this, guarded(this, &GameForm::gif_logoClick));
+}
+
+void GameForm::ResetRound() {
+    button_again->hide();
+    gif_formbox->Frame(0);
+    for (QWidget* w : choices_)
+        w->show();
+}
+
+void GameForm::Reward() {
+    SetHomeDirectory();
+    gif_formbox->Frame(1);
+    channel_->setFileName(contentpath::rewardSound());
+    channel_->Open();
+    channel_->Play();
+    button_again->show();
+}
+
+void GameForm::choiceClick(int k) {
+    if (IsAnswer(k))
+        Reward();
+    else if (QWidget* w = choice(k))
+        w->hide();
+}
+
+void GameForm::runChoiceClick(int k) {
+    runGuarded([this, k] { choiceClick(k); });
+}
+
+void GameForm::button_againClick() {
+    ResetRound();
+    StartRound();
+}
+
+void GameForm::button_exitClick() {
+    SetHomeDirectory();
+    channel_->Close();
+    close();
+}
+
+void GameForm::gif_logoClick() { openHomePage(); }
+
+void GameForm::FormShow() {
+    gif_formsun->Play();
+    gif_logo->Play();
+    ResetRound();
+    StartRound();
+}
+
+void GameForm::FormHide() { channel_->Close(); }
+
+void GameForm::FormDestroy() { channel_->Close(); }
+
+void GameForm::showEvent(QShowEvent* event) {
+    if (!centred_ && !event->spontaneous()) {
+        centred_ = true;
+        if (const QScreen* s = screen())
+            move(s->availableGeometry().center() - rect().center());
+    }
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        runGuarded([this] { FormShow(); });
+}
+
+void GameForm::hideEvent(QHideEvent* event) {
+    QDialog::hideEvent(event);
+    if (!event->spontaneous())
+        runGuarded([this] { FormHide(); });
+}

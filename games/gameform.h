@@ -1,0 +1,81 @@
+// SPDX-FileCopyrightText: 2026 The Vellorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "clickablelabel.h"
+#include "soundchannel.h"
+#include "tanigif.h"
+
+#include <QDialog>
+#include <QLabel>
+#include <QList>
+
+// The frame every game window shares: its decorations, the exit and again buttons,
+// the character that rewards a right answer, one sound channel, and the round cycle.
+// A round is open (every choice shown, the character closed, no again button) until
+// the first click on the right choice solves it.
+class GameForm : public QDialog {
+    Q_OBJECT
+public:
+    struct Look {
+        const char* caption;
+        QColor background;
+        const char* footer;
+        QRect footerGeometry;
+    };
+
+    ~GameForm() override;
+
+    virtual void ResetRound();
+    virtual void StartRound() = 0;
+    bool IsAnswer(int k) const { return k == answer(); }
+    virtual void Reward();
+    // The number of the right choice this round (from 1).
+    virtual int answer() const = 0;
+
+    virtual void button_againClick();
+    virtual void button_exitClick();
+    void gif_logoClick();
+    virtual void FormShow();
+    virtual void FormHide();
+    void FormDestroy();
+
+    // The choice controls, numbered from 1.
+    QWidget* choice(int k) const { return choices_.value(k - 1); }
+    int choiceCount() const { return int(choices_.size()); }
+    SoundChannel* soundChannel() const { return channel_; }
+
+    TAniGIF* const gif_formsun;
+    TAniGIF* const gif_formyun1;
+    TAniGIF* const gif_formyun2;
+    TAniGIF* const gif_logo;
+    TAniGIF* const gif_formbox;
+    ClickableLabel* const button_exit;
+    ClickableLabel* const button_again;
+    QLabel* const Label1;
+
+protected:
+    GameForm(const Look& look, QWidget* parent);
+
+    // Registers the next choice; its click runs the click rule.
+    template <typename W> W* addChoice(W* w) {
+        choices_.append(w);
+        const int k = int(choices_.size());
+        connect(w, &W::clicked, this, [this, k] { runChoiceClick(k); });
+        return w;
+    }
+    // The click rule: the right choice is rewarded, a wrong one is hidden.
+    void choiceClick(int k);
+    // Wires the frame's handlers; each window calls it at the end of its constructor.
+    void connectFrame();
+
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    void runChoiceClick(int k);
+
+    SoundChannel* const channel_;
+    QList<QWidget*> choices_;
+    bool centred_ = false;
+};

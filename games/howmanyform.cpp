@@ -1,0 +1,86 @@
+// SPDX-FileCopyrightText: 2026 The Vellorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "howmanyform.h"
+
+#include "contentroot.h"
+#include "guard.h"
+#include "random.h"
+
+#include <QGuiApplication>
+
+Tform_howmany::Tform_howmany(QWidget* parent)
+    : GameForm({"How many game", QGuiApplication::palette().color(QPalette::HighlightedText),
+                "Vellorin . HowMany 1.0", QRect(576, 432, 190, 13)},
+               parent),
+      mplay_howmany(soundChannel()) {
+    for (int k = 1; k <= 10; ++k) {
+        auto* n = new ClickableLabel(QStringLiteral(":/howmany/n%1.jpg").arg(k), this);
+        // The numbers sit in one row, alternately 8 px higher and lower.
+        n->setGeometry(208 + (k - 1) * 56, k % 2 ? 352 : 360, 50, 63);
+        n->setCursor(Qt::PointingHandCursor);
+        img_n[k - 1] = addChoice(n);
+    }
+    for (int k = 0; k < 10; ++k) {
+        gif_ti[k] = new TAniGIF(this, QStringLiteral(":/howmany/objects.gif"));
+        gif_ti[k]->resize(80, 107);
+        gif_ti[k]->hide();
+    }
+    connectFrame();
+}
+
+QList<QPoint> Tform_howmany::layout(int count) {
+    switch (count) {
+    case 1:
+        return {{392, 184}};
+    case 2:
+        return {{304, 184}, {448, 184}};
+    case 3:
+        return {{272, 184}, {392, 184}, {512, 184}};
+    case 4:
+        return {{244, 120}, {468, 120}, {244, 224}, {468, 224}};
+    case 5:
+        return {{244, 120}, {468, 120}, {244, 224}, {468, 224}, {346, 172}};
+    case 6:
+        return {{244, 120}, {508, 120}, {244, 224}, {508, 224}, {382, 120}, {382, 224}};
+    case 7:
+        return {{272, 120}, {392, 120}, {512, 120}, {272, 224},
+                {352, 224}, {432, 224}, {512, 224}};
+    case 8:
+        return {{272, 120}, {352, 120}, {432, 120}, {512, 120},
+                {272, 224}, {352, 224}, {432, 224}, {512, 224}};
+    case 9:
+        return {{272, 120}, {352, 120}, {432, 120}, {512, 120}, {232, 232},
+                {312, 232}, {392, 232}, {472, 232}, {552, 232}};
+    case 10:
+        return {{232, 120}, {312, 120}, {392, 120}, {472, 120}, {552, 120},
+                {232, 232}, {312, 232}, {392, 232}, {472, 232}, {552, 232}};
+    default:
+        return {};
+    }
+}
+
+void Tform_howmany::ResetRound() {
+    for (TAniGIF* g : gif_ti)
+        g->hide();
+    GameForm::ResetRound();
+}
+
+void Tform_howmany::StartRound() {
+    Randomize();
+    count_ = random(10) + 1;
+    picture_frame_ = random(4);
+    for (TAniGIF* g : gif_ti)
+        g->Frame(static_cast<qint16>(picture_frame_));
+    const QList<QPoint> places = layout(count_);
+    for (int i = 0; i < int(places.size()); ++i) {
+        gif_ti[i]->show();
+        gif_ti[i]->move(places[i]);
+    }
+}
+
+void Tform_howmany::button_againClick() {
+    SetHomeDirectory();
+    mplay_howmany->Stop();
+    ResetRound();
+    StartRound();
+}

@@ -1,0 +1,33 @@
+// SPDX-FileCopyrightText: 2026 The Vellorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "gameform.h"
+
+#include <array>
+
+// How many: one to ten identical objects; the child clicks the number that counts them.
+class Tform_howmany : public GameForm {
+    Q_OBJECT
+public:
+    explicit Tform_howmany(QWidget* parent = nullptr);
+
+    void ResetRound() override;
+    void StartRound() override;
+    int answer() const override { return count_; }
+    void button_againClick() override;
+
+    int count() const { return count_; }
+    int pictureFrame() const { return picture_frame_; }
+
+    // The places of the objects for each count, object 1 first.
+    static QList<QPoint> layout(int count);
+
+    std::array<ClickableLabel*, 10> img_n;
+    std::array<TAniGIF*, 10> gif_ti;
+    SoundChannel* const mplay_howmany;
+
+private:
+    int count_ = 0;
+    int picture_frame_ = 0;
+};

@@ -1,0 +1,144 @@
+// SPDX-FileCopyrightText: 2026 The Vellorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "sacform.h"
+
+#include "fonts.h"
+#include "random.h"
+
+#include <QFrame>
+#include <QGuiApplication>
+#include <QPainter>
+
+const std::array<const char*, 8> color_names = {"0",       "Red",   "Blue",  "Black",
+                                                "Green",   "Fuchsia", "Olive", "Yellow"};
+const std::array<const char*, 6> shape_names = {"0",      "Triangle",  "Square",
+                                                "Rectangle", "Circle", "elliptoid"};
+
+QColor colorValue(int color) {
+    static const std::array<QColor, 8> values = {
+        QColor(255, 255, 255), QColor(255, 0, 0), QColor(0, 0, 255),   QColor(0, 0, 0),
+        QColor(0, 128, 0),     QColor(255, 0, 255), QColor(128, 128, 0), QColor(255, 255, 0)};
+    return values.at(static_cast<std::size_t>(color));
+}
+
+void DrawFigure(QPixmap& image, int color, int shape) {
+    const int w = image.width();
+    const int h = image.height();
+    QPainter p(&image);
+    // No antialiasing: the child sees exactly the named colour.
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.fillRect(0, 0, w, h, Qt::white);
+    const QBrush brush(colorValue(color));
+    const QPen outline(Qt::black, 1);
+    switch (shape) {
+    case 1: {
+        // Fixed points, made for the 145 px picture.
+        const QPoint points[] = {{73, 0}, {145, 145}, {0, 145}, {72, 0}};
+        p.setPen(outline);
+        p.setBrush(brush);
+        p.drawPolygon(points, 4);
+        break;
+    }
+    case 2:
+        p.fillRect(QRect(QPoint(0, 0), QPoint(w - 1, h - 1)), brush);
+        break;
+    case 3:
+        p.fillRect(QRect(QPoint(0, 30), QPoint(w - 1, h - 31)), brush);
+        break;
+    case 4:
+        p.setPen(outline);
+        p.setBrush(brush);
+        p.drawEllipse(QRect(QPoint(0, 0), QPoint(w - 2, h - 2)));
+        break;
+    case 5:
+        p.setPen(outline);
+        p.setBrush(brush);
+        p.drawEllipse(QRect(QPoint(0, 30), QPoint(w - 2, h - 32)));
+        break;
+    default:
+        break;
+    }
+}
+
+PaintedImage::PaintedImage(QWidget* parent, int width, int height)
+    : ClickableLabel(parent), canvas_(width, height) {
+    canvas_.fill(Qt::white);
+    resize(width, height);
+    refresh();
+}
+
+namespace {
+QLabel* makeLabel(QWidget* parent, const char* text, int x, int y, const QColor& colour) {
+    auto* l = new QLabel(QString::fromUtf8(text), parent);
+    l->setFont(windowFont(32, true));
+    QPalette pal = l->palette();
+    pal.setColor(QPalette::WindowText, colour);
+    l->setPalette(pal);
+    l->move(x, y);
+    l->adjustSize();
+    return l;
+}
+
+const QColor teal(0, 128, 128);
+const QColor fuchsia(255, 0, 255);
+} // namespace
+
+Tform_sac::Tform_sac(QWidget* parent)
+    : GameForm({"Shape and Color", QColor(Qt::white), "Vellorin . Shape and Color 1.0",
+                QRect(544, 432, 229, 13)},
+               parent),
+      label_color(makeLabel(this, "Color  :", 280, 152, teal)),
+      label_shape(makeLabel(this, "Shape :", 280, 200, teal)),
+      label_color1(makeLabel(this, "label_color1", 408, 152, fuchsia)),
+      label_shape1(makeLabel(this, "label_shape1", 408, 200, fuchsia)),
+      panel_sac(new QFrame(this)), mplay_sac(soundChannel()) {
+    panel_sac->setGeometry(192, 248, 465, 169);
+    panel_sac->setFrameShape(QFrame::NoFrame);
+    QPalette pal = panel_sac->palette();
+    pal.setColor(QPalette::Window, QGuiApplication::palette().color(QPalette::Light));
+    panel_sac->setPalette(pal);
+    panel_sac->setAutoFillBackground(true);
+    const int lefts[] = {8, 160, 312};
+    for (int k = 0; k < 3; ++k) {
+        auto* image = new PaintedImage(panel_sac, 145, 145);
+        image->move(lefts[k], 16);
+        image->setCursor(Qt::PointingHandCursor);
+        image_sac[k] = addChoice(image);
+    }
+    connectFrame();
+}
+
+void Tform_sac::StartRound() {
+    Randomize();
+    colors_[0] = random(7) + 1;
+    do
+        colors_[1] = random(7) + 1;
+    while (colors_[1] == colors_[0]);
+    do
+        colors_[2] = random(7) + 1;
+    while (colors_[2] == colors_[0] || colors_[2] == colors_[1]);
+    shapes_[0] = random(5) + 1;
+    do
+        shapes_[1] = random(5) + 1;
+    while (shapes_[1] == shapes_[0]);
+    do
+        shapes_[2] = random(5) + 1;
+    while (shapes_[2] == shapes_[0] || shapes_[2] == shapes_[1]);
+    for (int k = 0; k < 3; ++k) {
+        DrawFigure(image_sac[k]->canvas(), colors_[k], shapes_[k]);
+        image_sac[k]->refresh();
+    }
+    answer_ = random(3) + 1;
+    target_color_ = colors_[answer_ - 1];
+    target_shape_ = shapes_[answer_ - 1];
+    label_color1->setText(QString::fromUtf8(color_names[target_color_]));
+    label_color1->adjustSize();
+    label_shape1->setText(QString::fromUtf8(shape_names[target_shape_]));
+    label_shape1->adjustSize();
+}
+
+// A new round; the sound channel is left alone, so a reward still playing plays on.
+void Tform_sac::button_againClick() {
+    ResetRound();
+    StartRound();
+}

@@ -1,0 +1,69 @@
+// SPDX-FileCopyrightText: 2026 The Vellorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "witform.h"
+
+#include "contentroot.h"
+#include "fonts.h"
+#include "random.h"
+
+#include <QGuiApplication>
+
+Tform_wit::Tform_wit(QWidget* parent)
+    : GameForm({"What is this", QGuiApplication::palette().color(QPalette::Light),
+                "Vellorin . What is this 1.0", QRect(568, 432, 202, 13)},
+               parent),
+      label_wit(new QLabel(QStringLiteral("label_wit"), this)), mplay_wit(soundChannel()) {
+    label_wit->setFont(windowFont(32, true));
+    QPalette pal = label_wit->palette();
+    pal.setColor(QPalette::WindowText, QColor(0, 128, 128));
+    label_wit->setPalette(pal);
+    label_wit->move(376, 184);
+    label_wit->adjustSize();
+    const int lefts[] = {248, 376, 504};
+    for (int k = 0; k < 3; ++k) {
+        auto* g = new TAniGIF(this);
+        g->setGeometry(lefts[k], 280, 100, 100);
+        g->setCursor(Qt::PointingHandCursor);
+        gif_ti[k] = addChoice(g);
+    }
+    connectFrame();
+}
+
+void Tform_wit::StartRound() {
+    SetHomeDirectory();
+    Randomize();
+    item_ = random(50) + 1;
+    answer_ = random(3) + 1;
+    ado_wit.setLookup(ContentTable::wit, item_);
+    // Closed on every way out, so a failed set-up never leaves the lookup open.
+    const LookupScope scope(ado_wit);
+    ado_wit.Open();
+    int other1;
+    do
+        other1 = random(50) + 1;
+    while (other1 == item_);
+    int other2;
+    do
+        other2 = random(50) + 1;
+    while (other2 == item_ || other2 == other1);
+    label_wit->setText(ado_wit.field(QStringLiteral("wit_name")));
+    label_wit->adjustSize();
+    // The named picture first, then the others in order of position.
+    gif_ti[answer_ - 1]->ReadGIF(contentpath::witPicture(ado_wit.field(QStringLiteral("wit_path"))));
+    const int others[] = {other1, other2};
+    int next = 0;
+    for (int k = 1; k <= 3; ++k) {
+        if (k != answer_)
+            gif_ti[k - 1]->ReadGIF(contentpath::witPicture(QString::number(others[next++])));
+    }
+}
+
+// A new round; the sound channel is left alone.
+void Tform_wit::button_againClick() {
+    SetHomeDirectory();
+    ResetRound();
+    StartRound();
+}
+
+// Only closes: hiding the window closes the sound channel.
+void Tform_wit::button_exitClick() { close(); }

@@ -1,0 +1,121 @@
+// SPDX-FileCopyrightText: 2026 The Vellorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "wsform.h"
+
+#include "contentroot.h"
+#include "fonts.h"
+#include "guard.h"
+#include "random.h"
+
+Tform_ws::Tform_ws(QWidget* parent)
+    : GameForm({"What sound", QColor(Qt::white), "Vellorin . What sound 1.0",
+                QRect(576, 432, 203, 13)},
+               parent),
+      gif_yx(new TAniGIF(this, QStringLiteral(":/whatsound/speakers.gif"))),
+      Label2(new QLabel(QStringLiteral("Press to hear again"), this)), mplay_ws(soundChannel()) {
+    gif_yx->setGeometry(232, 120, 378, 209);
+    gif_yx->setCursor(Qt::PointingHandCursor);
+    Label2->setFont(windowFont(11, true));
+    QPalette red = Label2->palette();
+    red.setColor(QPalette::WindowText, Qt::red);
+    Label2->setPalette(red);
+    Label2->move(384, 336);
+    Label2->adjustSize();
+    const QPoint places[] = {{192, 360}, {384, 376}, {560, 360}};
+    for (int k = 0; k < 3; ++k) {
+        auto* l = new ClickableLabel(this);
+        l->setText(QStringLiteral("label_t%1").arg(k + 1));
+        l->setGeometry(places[k].x(), places[k].y(), 169, 37);
+        l->setAlignment(Qt::AlignCenter);
+        l->setFont(windowFont(32, true));
+        QPalette green = l->palette();
+        green.setColor(QPalette::WindowText, QColor(0, 128, 0));
+        l->setPalette(green);
+        l->setCursor(Qt::PointingHandCursor);
+        label_t[k] = addChoice(l);
+    }
+    connect(gif_yx, &TAniGIF::clicked, this, guarded(this, &Tform_ws::gif_yxClick));
+    connectFrame();
+    runGuarded([this] { FormCreate(); });
+}
+
+void Tform_ws::FormCreate() {
+    SetHomeDirectory();
+    gif_formsun->Play();
+    gif_logo->Play();
+}
+
+// The animations run from creation on; showing only starts a round.
+void Tform_ws::FormShow() {
+    ResetRound();
+    StartRound();
+}
+
+void Tform_ws::ResetRound() {
+    SetHomeDirectory();
+    GameForm::ResetRound();
+    gif_yx->Stop();
+    gif_yx->Frame(0);
+}
+
+void Tform_ws::StartRound() {
+    SetHomeDirectory();
+    Randomize();
+    sound_ = random(37) + 1;
+    do
+        other1_ = random(37) + 1;
+    while (other1_ == sound_);
+    do
+        other2_ = random(37) + 1;
+    while (other2_ == sound_ || other2_ == other1_);
+    answer_ = random(3) + 1;
+    gif_yx->Play();
+    {
+        // Closed on every way out, first ado_ws, so a failed set-up leaves none open.
+        const LookupScope close3(ado_ws3);
+        const LookupScope close2(ado_ws2);
+        const LookupScope close1(ado_ws);
+        ado_ws.setLookup(ContentTable::ws, sound_);
+        ado_ws.Open();
+        ado_ws2.setLookup(ContentTable::ws, other1_);
+        ado_ws2.Open();
+        ado_ws3.setLookup(ContentTable::ws, other2_);
+        ado_ws3.Open();
+        const QString name(QStringLiteral("ws_name"));
+        const QString target = ado_ws.field(name);
+        const QString first = ado_ws2.field(name);
+        const QString second = ado_ws3.field(name);
+        const QString texts[3][3] = {
+            {target, first, second}, {first, target, second}, {second, first, target}};
+        for (int k = 0; k < 3; ++k)
+            label_t[k]->setText(texts[answer_ - 1][k]);
+    }
+    playRoundSound();
+}
+
+void Tform_ws::playRoundSound() {
+    mplay_ws->setFileName(contentpath::whatSound(sound_));
+    mplay_ws->Open();
+    mplay_ws->Play();
+}
+
+void Tform_ws::gif_yxClick() {
+    SetHomeDirectory();
+    mplay_ws->Close();
+    playRoundSound();
+}
+
+void Tform_ws::Reward() {
+    SetHomeDirectory();
+    gif_formbox->Frame(1);
+    mplay_ws->Close();
+    mplay_ws->setFileName(contentpath::rewardSound());
+    mplay_ws->Open();
+    mplay_ws->Play();
+    button_again->show();
+}
+
+void Tform_ws::button_exitClick() {
+    mplay_ws->Close();
+    close();
+}

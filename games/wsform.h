@@ -1,0 +1,46 @@
+// SPDX-FileCopyrightText: 2026 The Vellorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "gameform.h"
+#include "tadodataset.h"
+
+#include <array>
+
+// What sound: a sound plays and three words are shown; the child clicks the word that
+// names it, and may click the loudspeakers to hear it again.
+class Tform_ws : public GameForm {
+    Q_OBJECT
+public:
+    explicit Tform_ws(QWidget* parent = nullptr);
+
+    void FormCreate();
+    void ResetRound() override;
+    void StartRound() override;
+    int answer() const override { return answer_; }
+    void Reward() override;
+    void button_exitClick() override;
+    void gif_yxClick();
+    void FormShow() override;
+    void FormHide() override {}
+
+    int sound() const { return sound_; }
+    int other1() const { return other1_; }
+    int other2() const { return other2_; }
+
+    TAniGIF* const gif_yx;
+    QLabel* const Label2;
+    std::array<ClickableLabel*, 3> label_t;
+    TADODataSet ado_ws;
+    TADODataSet ado_ws2;
+    TADODataSet ado_ws3;
+    SoundChannel* const mplay_ws;
+
+private:
+    void playRoundSound();
+
+    int sound_ = 0;
+    int other1_ = 0;
+    int other2_ = 0;
+    int answer_ = 0;
+};

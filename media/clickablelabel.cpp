@@ -1,0 +1,26 @@
+// SPDX-FileCopyrightText: 2026 The Vellorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "clickablelabel.h"
+
+#include <QMouseEvent>
+
+ClickableLabel::ClickableLabel(QWidget* parent) : QLabel(parent) {}
+
+ClickableLabel::ClickableLabel(const QString& picture, QWidget* parent) : QLabel(parent) {
+    setPixmap(QPixmap(picture));
+}
+
+void ClickableLabel::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton)
+        pressed_ = true;
+    QLabel::mousePressEvent(event);
+}
+
+void ClickableLabel::mouseReleaseEvent(QMouseEvent* event) {
+    const bool click =
+        pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    pressed_ = false;
+    QLabel::mouseReleaseEvent(event);
+    if (click)
+        emit clicked();
+}

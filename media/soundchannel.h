@@ -1,0 +1,66 @@
+// SPDX-FileCopyrightText: 2026 The Vellorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QString>
+
+struct Mix_Chunk;
+typedef struct _Mix_Music Mix_Music;
+
+// One window's sound channel. Wave files play as chunks on the channel's own mixer
+// channel, so channels sound at the same time; MIDI files become the mixer's single
+// music stream, which one channel at a time can hold.
+//
+// The file name is relative to the current directory (the content root).
+// Open closes what is open, then opens the file; Play starts from the beginning and
+// returns at once; Stop halts and keeps the file open; Close stops and releases.
+// Failures throw PlatformError with the text the user reads.
+class SoundChannel : public QObject {
+    Q_OBJECT
+public:
+    enum class Kind { None, Wave, Midi };
+
+    explicit SoundChannel(QObject* parent = nullptr);
+    ~SoundChannel() override;
+
+    void setFileName(const QString& name) { fileName_ = name; }
+    QString fileName() const { return fileName_; }
+
+    void Open();
+    void Play();
+    void Stop();
+    void Close();
+
+    Kind kind() const { return kind_; }
+    bool isOpen() const { return kind_ != Kind::None; }
+    // The file that is open, as it was named when opened; empty when none.
+    QString openFile() const { return openFile_; }
+    bool isPlaying() const;
+    // Milliseconds since the last Play started, while playing; 0 otherwise.
+    qint64 position() const;
+
+    // Opens the audio output once for the whole program. When no device can be
+    // opened the game goes on silently and the text returned says so (empty when
+    // all is well); later calls return empty text.
+    static QString startAudio();
+    // Releases the audio output; every channel must be closed first.
+    static void stopAudio();
+
+signals:
+    // Playback reached its end or was halted (delivered on the UI thread).
+    void finished();
+
+private:
+    void deliverFinished();
+    friend struct AudioEvents;
+
+    QString fileName_;
+    QString openFile_;
+    Kind kind_ = Kind::None;
+    int mixerChannel_;
+    Mix_Chunk* chunk_ = nullptr;
+    Mix_Music* music_ = nullptr;
+    QElapsedTimer started_;
+};

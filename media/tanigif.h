@@ -1,0 +1,50 @@
+// SPDX-FileCopyrightText: 2026 The Vellorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "clickablelabel.h"
+
+#include <QList>
+#include <QPixmap>
+#include <QTimer>
+
+// The animated picture control: shows one GIF picture, animates it (looping, each
+// frame for the delay the file gives), shows a chosen frame, loads another GIF file,
+// and reports clicks.
+class TAniGIF : public ClickableLabel {
+    Q_OBJECT
+public:
+    // picture: the picture the control carries with its window (a resource path), or
+    // empty for an empty control.
+    explicit TAniGIF(QWidget* parent = nullptr, const QString& picture = QString());
+
+    // Animate, looping, until Stop.
+    void Play();
+    // Stop; the current frame stays.
+    void Stop();
+    // Replace the picture by a GIF file, resolved against the current directory, and
+    // show it at once. Throws PlatformError naming the file when it cannot be read; the
+    // control is then empty.
+    void ReadGIF(const QString& path);
+    // Show the frame with this 0-based number (kept while not playing).
+    void Frame(qint16 frame);
+
+    int frame() const { return current_; }
+    int frameCount() const { return int(frames_.size()); }
+    bool isPlaying() const { return playing_; }
+    QString pictureName() const { return name_; }
+    // The picture of the frame shown (null when empty), for tests and checks.
+    QPixmap framePixmap() const;
+
+private:
+    void load(const QString& path);
+    void showFrame(int frame);
+    void advance();
+
+    QList<QPixmap> frames_;
+    QList<int> delays_;
+    QString name_;
+    int current_ = 0;
+    bool playing_ = false;
+    QTimer timer_;
+};
