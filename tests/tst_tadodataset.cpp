@@ -436,15 +436,20 @@ private slots:
             QFile f(dbPath());
             QVERIFY(f.open(QIODevice::ReadWrite));
             QCOMPARE(f.write(bytes), bytes.size());
+            QVERIFY(f.flush());
             QVERIFY(f.setFileTime(time, QFileDevice::FileModificationTime));
+            f.close();
+            QCOMPARE(QFileInfo(dbPath()).lastModified(), time);
         }
 
         set.setLookup(ContentTable::ws, 37);
-        set.Open();
+        std::optional<QString> error = openError(set);
+        QVERIFY2(!error, qPrintable(error.value_or(QString())));
         QCOMPARE(set.field(QStringLiteral("ws_name")), QStringLiteral("drums"));
         set.Close();
         set.setLookup(ContentTable::wit, 7);
-        set.Open();
+        error = openError(set);
+        QVERIFY2(!error, qPrintable(error.value_or(QString())));
         QCOMPARE(set.field(QStringLiteral("wit_name")), QStringLiteral("kite mast"));
     }
 
