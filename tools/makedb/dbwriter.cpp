@@ -17,8 +17,10 @@ public:
     explicit Connection(const std::string& path) {
         const int rc = sqlite3_open_v2(path.c_str(), &db_,
                                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-        if (rc != SQLITE_OK)
+        if (rc != SQLITE_OK) {
+            sqlite3_close_v2(db_);
             throw std::runtime_error("Cannot create " + path + ": " + sqlite3_errstr(rc));
+        }
     }
     ~Connection() { sqlite3_close_v2(db_); }
     Connection(const Connection&) = delete;
@@ -45,7 +47,9 @@ void writeDatabase(const std::string& sql, const std::string& password,
         throw std::runtime_error("The database password is empty");
     const fs::path output(outputPath);
     const fs::path temporary(outputPath + ".part");
+    // A failed build must not leave the previous database looking current.
     std::error_code ignored;
+    fs::remove(output, ignored);
     fs::remove(temporary, ignored);
     try {
         Connection db(temporary.string());
@@ -61,7 +65,6 @@ void writeDatabase(const std::string& sql, const std::string& password,
         fs::remove(temporary, ignored);
         throw;
     }
-    fs::remove(output, ignored);
     std::error_code renamed;
     fs::rename(temporary, output, renamed);
     if (renamed)
