@@ -5,6 +5,7 @@
 #include "platformerror.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QPointer>
 #include <QStandardPaths>
@@ -64,6 +65,33 @@ void ensureMixerChannels(int needed) {
         audio().allocated = needed + 4;
         Mix_AllocateChannels(audio().allocated);
     }
+}
+
+// SDL's MIDI readers accept almost anything and fail later, or play garbage; check the
+// file's chunks first: a header, then as many whole tracks as it announces.
+bool looksLikeMidi(const QString& name) {
+    QFile f(name);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = f.readAll();
+    auto be32 = [&](qsizetype at) {
+        return quint32(quint8(bytes[at])) << 24 | quint32(quint8(bytes[at + 1])) << 16 |
+               quint32(quint8(bytes[at + 2])) << 8 | quint32(quint8(bytes[at + 3]));
+    };
+    if (bytes.size() < 14 || !bytes.startsWith("MThd") || be32(4) < 6)
+        return false;
+    const int tracks = quint8(bytes[10]) << 8 | quint8(bytes[11]);
+    qsizetype at = 8 + be32(4);
+    int found = 0;
+    while (at + 8 <= bytes.size()) {
+        const quint32 length = be32(at + 4);
+        if (length > quint32(bytes.size() - at - 8))
+            return false;
+        if (bytes.mid(at, 4) == "MTrk")
+            ++found;
+        at += 8 + length;
+    }
+    return tracks > 0 && found >= tracks;
 }
 
 QString cannotOpen(const QString& name, const QString& why) {
@@ -172,6 +200,8 @@ void SoundChannel::Open() {
     if (midi) {
         if (audio().musicOwner && audio().musicOwner != this)
             throw PlatformError(cannotOpen(name, QStringLiteral("the music device is in use")));
+        if (!looksLikeMidi(name))
+            throw PlatformError(cannotOpen(name, QStringLiteral("it is not a MIDI file")));
         Mix_Music* m = Mix_LoadMUSType_RW(SDL_RWFromFile(path.constData(), "rb"), MUS_MID, 1);
         if (!m)
             throw PlatformError(

@@ -1,0 +1,8 @@
+# SPDX-FileCopyrightText: 2026 The Vellorin developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+vellorin_test(tst_soundchannel LIBS media content)
+add_dependencies(tst_soundchannel content_root)
+# Hears what is played: SDL's disk driver writes the mixed output to a file.
+vellorin_test(tst_soundoutput LIBS media content)
+add_dependencies(tst_soundoutput content_root)
+vellorin_test(tst_tanigif LIBS media pictures)

@@ -1,0 +1,109 @@
+// SPDX-FileCopyrightText: 2026 The Vellorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// What the window tests share: a copy of the shipped content root, recorded error
+// reports, a controlled clock, and small generated sound files.
+
+#include "contentroot.h"
+#include "errorreport.h"
+#include "random.h"
+
+#include <QDataStream>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QtEndian>
+#include <cmath>
+
+// Records every error report instead of showing a box.
+struct ReportRecorder {
+    QStringList reports;
+    ReportRecorder() {
+        setErrorReporter([this](const QString& text) { reports.append(text); });
+    }
+    ~ReportRecorder() { setErrorReporter({}); }
+    QString takeOne() { return reports.isEmpty() ? QString() : reports.takeFirst(); }
+};
+
+// Fixes the clock that seeds every round.
+struct FixedClock {
+    explicit FixedClock(std::int64_t seconds) { set(seconds); }
+    ~FixedClock() { setSecondsClock({}); }
+    void set(std::int64_t seconds) {
+        setSecondsClock([seconds] { return seconds; });
+    }
+};
+
+inline void copyTree(const QString& from, const QString& to) {
+    QDir().mkpath(to);
+    const QDir src(from);
+    for (const QFileInfo& e : src.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
+        if (e.isDir())
+            copyTree(e.filePath(), to + u'/' + e.fileName());
+        else if (e.fileName() != u"vellorin") // the executable is not content
+            QFile::copy(e.filePath(), to + u'/' + e.fileName());
+    }
+}
+
+// A copy of the content root the build lays out, made the current content root.
+struct ContentCopy {
+    QTemporaryDir dir;
+    ContentCopy() {
+        copyTree(QStringLiteral(VELLORIN_SHIPPED_ROOT), dir.path());
+        setContentRoot(dir.path());
+        QDir::setCurrent(QDir::tempPath()); // the game must not rely on where it started
+    }
+    ~ContentCopy() { setContentRoot(QString()); }
+    QString path(const QString& relative) const { return dir.path() + u'/' + relative; }
+    bool remove(const QString& relative) const { return QFile::remove(path(relative)); }
+    void write(const QString& relative, const QByteArray& bytes) const {
+        QFile f(path(relative));
+        QFile::remove(path(relative));
+        if (f.open(QIODevice::WriteOnly))
+            f.write(bytes);
+    }
+    void restore(const QString& relative) const {
+        QFile::remove(path(relative));
+        QFile::copy(QStringLiteral(VELLORIN_SHIPPED_ROOT "/") + relative, path(relative));
+    }
+};
+
+// A mono 16-bit wave of a sine tone.
+inline QByteArray sineWave(int milliseconds, double hz = 440.0, int rate = 22050) {
+    const int samples = rate * milliseconds / 1000;
+    QByteArray data;
+    QDataStream out(&data, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out.writeRawData("RIFF", 4);
+    out << quint32(36 + samples * 2);
+    out.writeRawData("WAVEfmt ", 8);
+    out << quint32(16) << quint16(1) << quint16(1) << quint32(rate) << quint32(rate * 2)
+        << quint16(2) << quint16(16);
+    out.writeRawData("data", 4);
+    out << quint32(samples * 2);
+    for (int i = 0; i < samples; ++i)
+        out << qint16(std::lround(12000 * std::sin(2 * M_PI * hz * i / rate)));
+    return data;
+}
+
+// A MIDI file of one piano note of the given length.
+inline QByteArray shortMidi(int milliseconds) {
+    // 96 ticks a quarter at 120 bpm: one tick is 500/96 ms.
+    const int ticks = milliseconds * 96 / 500;
+    QByteArray track;
+    track += QByteArray::fromHex("00903C64"); // note on, middle C
+    // delta time as a variable-length number
+    QByteArray delta;
+    int v = ticks;
+    delta.prepend(char(v & 0x7F));
+    while (v >>= 7)
+        delta.prepend(char((v & 0x7F) | 0x80));
+    track += delta + QByteArray::fromHex("803C40") + QByteArray::fromHex("00FF2F00");
+    QByteArray file = QByteArray::fromHex("4D546864000000060000000100604D54726B");
+    quint32 len = qToBigEndian(quint32(track.size()));
+    file += QByteArray(reinterpret_cast<const char*>(&len), 4) + track;
+    return file;
+}

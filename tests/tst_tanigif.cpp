@@ -1,0 +1,103 @@
+// SPDX-FileCopyrightText: 2026 The Vellorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platformerror.h"
+#include "tanigif.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+// The control is driven with the pictures the windows carry: the sun (2 frames, 0.5 s
+// each) and the objects (4 frames).
+class TestTAniGIF : public QObject {
+    Q_OBJECT
+    QTemporaryDir dir;
+
+private slots:
+    void initTestCase() {
+        QDir::setCurrent(dir.path());
+        QDir().mkpath(QStringLiteral("images/wit"));
+        QVERIFY(QFile::copy(QStringLiteral(":/howmany/objects.gif"), QStringLiteral("images/wit/4.gif")));
+        QFile text(QStringLiteral("images/wit/text.gif"));
+        QVERIFY(text.open(QIODevice::WriteOnly));
+        text.write("not a picture");
+    }
+
+    void carriesItsPicture() {
+        TAniGIF g(nullptr, QStringLiteral(":/howmany/objects.gif"));
+        QCOMPARE(g.frameCount(), 4);
+        QCOMPARE(g.frame(), 0);
+        QVERIFY(!g.isPlaying());
+        QCOMPARE(g.framePixmap().size(), QSize(80, 107));
+    }
+
+    void playLoopsAndStopKeepsTheFrame() {
+        TAniGIF g(nullptr, QStringLiteral(":/frame/sun.gif"));
+        g.Play();
+        QTRY_COMPARE_WITH_TIMEOUT(g.frame(), 1, 2000);
+        QTRY_COMPARE_WITH_TIMEOUT(g.frame(), 0, 2000); // loops back to the start
+        QTRY_COMPARE_WITH_TIMEOUT(g.frame(), 1, 2000);
+        g.Stop();
+        QTest::qWait(700); // longer than a frame's delay
+        QCOMPARE(g.frame(), 1);
+    }
+
+    void frameWrittenWhileStoppedStays() {
+        TAniGIF g(nullptr, QStringLiteral(":/howmany/objects.gif"));
+        const QImage first = g.framePixmap().toImage();
+        g.Frame(2);
+        QCOMPARE(g.frame(), 2);
+        QVERIFY(g.pixmap().toImage() != first); // the label shows the new frame
+        QTest::qWait(700);
+        QCOMPARE(g.frame(), 2);
+        g.Frame(9); // beyond the picture: ignored
+        QCOMPARE(g.frame(), 2);
+    }
+
+    void readGifResolvesAgainstTheCurrentDirectory() {
+        TAniGIF g;
+        QCOMPARE(g.frameCount(), 0);
+        g.ReadGIF(QStringLiteral("images/wit/4.gif"));
+        QCOMPARE(g.frameCount(), 4);
+        QCOMPARE(g.frame(), 0);
+        QVERIFY(!g.pixmap().isNull()); // shown at once
+        QCOMPARE(g.pictureName(), QStringLiteral("images/wit/4.gif"));
+    }
+
+    void readGifFailures_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("missing") << "images/wit/51.gif" << "Cannot open images/wit/51.gif: no such file";
+        QTest::newRow("empty key") << "images/wit/.gif" << "Cannot open images/wit/.gif: no such file";
+        QTest::newRow("not a picture") << "images/wit/text.gif"
+                                       << "Cannot open images/wit/text.gif: it is not a picture the game can show";
+    }
+
+    void readGifFailures() {
+        QFETCH(QString, path);
+        QFETCH(QString, message);
+        TAniGIF g;
+        g.ReadGIF(QStringLiteral("images/wit/4.gif"));
+        try {
+            g.ReadGIF(path);
+            QFAIL("no error");
+        } catch (const PlatformError& e) {
+            QCOMPARE(e.message(), message);
+        }
+        QCOMPARE(g.frameCount(), 0);
+        QVERIFY(g.pixmap().isNull()); // the old picture does not linger
+    }
+
+    void clickIsReported() {
+        TAniGIF g(nullptr, QStringLiteral(":/frame/sun.gif"));
+        g.resize(100, 100);
+        g.show();
+        QSignalSpy clicked(&g, &TAniGIF::clicked);
+        QTest::mouseClick(&g, Qt::LeftButton);
+        QCOMPARE(clicked.count(), 1);
+        QTest::mouseClick(&g, Qt::RightButton);
+        QCOMPARE(clicked.count(), 1);
+    }
+};
+
+QTEST_MAIN(TestTAniGIF)
+#include "tst_tanigif.moc"
