@@ -1,0 +1,36 @@
+// SPDX-FileCopyrightText: 2026 The Vellorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "art.h"
+
+#include <QImage>
+#include <QList>
+#include <QSize>
+#include <QString>
+#include <functional>
+
+// What lies behind a picture's drawing.
+enum class Backdrop {
+    Transparent, // clear; GIF edges are laid over white, the colour of the game windows
+    White,       // opaque white
+    Painted,     // the drawing covers every pixel itself
+};
+
+// One picture file: its place in the repository, size, frames and how each frame is drawn.
+// The file name's ending picks the format (.gif, .png or .jpg).
+struct Picture {
+    QString path;
+    QSize size;
+    int frames = 1;
+    Backdrop backdrop = Backdrop::Transparent;
+    std::function<QImage(Fonts&, int frame)> draw;
+    QList<int> delays; // hundredths of a second per frame; empty: 50 each
+    QString about;     // what it shows, for the contact sheet
+};
+
+// Every picture the game shows.
+QList<Picture> allPictures();
+
+// The delays a GIF picture is written with.
+QList<int> delaysOf(const Picture& picture);
