@@ -1,0 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Vellorin developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The game windows, driven through their real controls over a copy of the shipped content.
+foreach(t tst_howmany tst_sac tst_wit tst_ws)
+    vellorin_test(${t} LIBS games makedb_writer)
+    add_dependencies(${t} content_root content_db)
+endforeach()

@@ -1,0 +1,160 @@
+// SPDX-FileCopyrightText: 2026 The Vellorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "dbsupport.h"
+#include "testsupport.h"
+#include "witform.h"
+
+#include <QtTest>
+
+namespace {
+QString keyOf(const TAniGIF* g) {
+    const QString n = g->pictureName();
+    return n.mid(n.lastIndexOf(u'/') + 1).chopped(4);
+}
+} // namespace
+
+class TestWit : public QObject {
+    Q_OBJECT
+    std::unique_ptr<ContentCopy> content;
+    std::unique_ptr<ReportRecorder> reports;
+    std::unique_ptr<Tform_wit> form;
+
+    void open() {
+        form = std::make_unique<Tform_wit>();
+        form->show();
+    }
+
+private slots:
+    void initTestCase() { SoundChannel::startAudio(); }
+    void init() {
+        content = std::make_unique<ContentCopy>();
+        reports = std::make_unique<ReportRecorder>();
+    }
+    void cleanup() {
+        form.reset();
+        QVERIFY2(reports->reports.isEmpty(), qPrintable(reports->reports.join(u'\n')));
+        reports.reset();
+        content.reset();
+        setSecondsClock({});
+    }
+
+    void controls();
+    void roundsShowThreeItemsWithTheNamedOneAtAnswer();
+    void wrongPictureHidesRightOneRewards();
+    void longWordGrowsToTheRight();
+    void keyMissingFromTheDatabase();
+    void failedSetUpKeepsThePreviousRoundAndRecovers();
+    void exitAndAgainAndTheSoundChannel();
+};
+
+void TestWit::controls() {
+    open();
+    QCOMPARE(form->windowTitle(), QStringLiteral("What is this"));
+    QCOMPARE(form->Label1->text(), QStringLiteral("Vellorin . What is this 1.0"));
+    QCOMPARE(form->Label1->geometry(), QRect(568, 432, 202, 13));
+    const int lefts[] = {248, 376, 504};
+    for (int k = 0; k < 3; ++k)
+        QCOMPARE(form->gif_ti[k]->geometry(), QRect(lefts[k], 280, 100, 100));
+    QCOMPARE(form->label_wit->palette().color(QPalette::WindowText), QColor(0, 128, 128));
+    QCOMPARE(form->label_wit->font().pixelSize(), 32);
+    QVERIFY(form->label_wit->font().bold());
+}
+
+void TestWit::roundsShowThreeItemsWithTheNamedOneAtAnswer() {
+    FixedClock clock(0);
+    open();
+    QSet<int> answers;
+    for (int s = 1000; s < 1060; ++s) {
+        clock.set(s);
+        form->ResetRound();
+        form->StartRound();
+        const int a = form->answer();
+        answers << a;
+        QSet<QString> keys;
+        for (TAniGIF* g : form->gif_ti) {
+            keys << keyOf(g);
+            QCOMPARE(g->framePixmap().size(), QSize(100, 100));
+        }
+        QCOMPARE(keys.size(), 3);
+        QCOMPARE(keyOf(form->gif_ti[a - 1]), QString::number(form->item()));
+        QCOMPARE(form->label_wit->text(), wordFor(ContentTable::wit, form->item()));
+        QVERIFY(!form->label_wit->text().isEmpty());
+    }
+    QCOMPARE(answers, (QSet<int>{1, 2, 3}));
+}
+
+void TestWit::wrongPictureHidesRightOneRewards() {
+    open();
+    const int a = form->answer();
+    const int wrong = a % 3 + 1;
+    QTest::mouseClick(form->gif_ti[wrong - 1], Qt::LeftButton);
+    QVERIFY(!form->gif_ti[wrong - 1]->isVisible());
+    QVERIFY(form->gif_ti[a - 1]->isVisible());
+    QVERIFY(!form->button_again->isVisible());
+    QTest::mouseClick(form->gif_ti[a - 1], Qt::LeftButton);
+    QCOMPARE(form->gif_formbox->frame(), 1);
+    QVERIFY(form->button_again->isVisible());
+    QVERIFY(form->mplay_wit->isPlaying());
+}
+
+void TestWit::longWordGrowsToTheRight() {
+    QString sql = QStringLiteral("create table wit (wit_path integer primary key, wit_name text);");
+    for (int k = 1; k <= 50; ++k)
+        sql += QStringLiteral("insert into wit values (%1, 'hippopotamus balloon');").arg(k);
+    writeContentDatabase(sql);
+    open();
+    QCOMPARE(form->label_wit->text(), QStringLiteral("hippopotamus balloon"));
+    QCOMPARE(form->label_wit->x(), 376);
+    QVERIFY(form->label_wit->width() >= form->label_wit->fontMetrics().horizontalAdvance(form->label_wit->text()));
+}
+
+void TestWit::keyMissingFromTheDatabase() {
+    writeContentDatabase(QStringLiteral("create table wit (wit_path integer primary key, wit_name text);"));
+    open();
+    // An empty word, and the picture asked for with an empty key.
+    QCOMPARE(form->label_wit->text(), QString());
+    QCOMPARE(reports->takeOne(), QStringLiteral("Cannot open images/wit/.gif: no such file."));
+}
+
+void TestWit::failedSetUpKeepsThePreviousRoundAndRecovers() {
+    FixedClock clock(500);
+    QVERIFY(content->remove(QStringLiteral("data.mdb")));
+    open();
+    QCOMPARE(reports->takeOne(), QStringLiteral("Cannot open data.mdb: no such file."));
+    QCOMPARE(form->label_wit->text(), QStringLiteral("label_wit"));
+    for (TAniGIF* g : form->gif_ti)
+        QCOMPARE(g->frameCount(), 0);
+    QVERIFY(form->answer() >= 1 && form->answer() <= 3); // already drawn: clicks are judged by it
+    QVERIFY(!form->ado_wit.isOpen());
+
+    content->restore(QStringLiteral("data.mdb"));
+    form->close();
+    form->show();
+    QVERIFY(reports->reports.isEmpty());
+    QCOMPARE(form->label_wit->text(), wordFor(ContentTable::wit, form->item()));
+
+    // A later failure leaves the last round's word and pictures on show.
+    const QString word = form->label_wit->text();
+    const QString picture = form->gif_ti[0]->pictureName();
+    content->write(QStringLiteral("data.mdb"), QByteArray(4096, 'x'));
+    clock.set(501);
+    form->close();
+    form->show();
+    QVERIFY(reports->takeOne().startsWith(u"Cannot open data.mdb"));
+    QCOMPARE(form->label_wit->text(), word);
+    QCOMPARE(form->gif_ti[0]->pictureName(), picture);
+}
+
+void TestWit::exitAndAgainAndTheSoundChannel() {
+    open();
+    QTest::mouseClick(form->gif_ti[form->answer() - 1], Qt::LeftButton);
+    QTest::mouseClick(form->button_again, Qt::LeftButton);
+    QVERIFY(form->mplay_wit->isPlaying()); // a new round leaves the reward playing
+    QTest::mouseClick(form->gif_ti[form->answer() - 1], Qt::LeftButton);
+    QTest::mouseClick(form->button_exit, Qt::LeftButton);
+    QVERIFY(!form->isVisible());
+    QVERIFY(!form->mplay_wit->isOpen()); // hiding closed it
+}
+
+QTEST_MAIN(TestWit)
+#include "tst_wit.moc"

@@ -1,0 +1,192 @@
+// SPDX-FileCopyrightText: 2026 The Vellorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "dbsupport.h"
+#include "testsupport.h"
+#include "wsform.h"
+
+#include <QtTest>
+
+namespace {
+QString soundOf(int key) { return QStringLiteral("sound/whatsound/%1.wav").arg(key); }
+} // namespace
+
+class TestWs : public QObject {
+    Q_OBJECT
+    std::unique_ptr<ContentCopy> content;
+    std::unique_ptr<ReportRecorder> reports;
+    std::unique_ptr<Tform_ws> form;
+
+    void open() {
+        form = std::make_unique<Tform_ws>();
+        form->show();
+    }
+
+private slots:
+    void initTestCase() { SoundChannel::startAudio(); }
+    void init() {
+        content = std::make_unique<ContentCopy>();
+        reports = std::make_unique<ReportRecorder>();
+    }
+    void cleanup() {
+        form.reset();
+        QVERIFY2(reports->reports.isEmpty(), qPrintable(reports->reports.join(u'\n')));
+        reports.reset();
+        content.reset();
+        setSecondsClock({});
+    }
+
+    void controlsAndAnimationsFromCreation();
+    void roundsOfferThreeKeysInTheTableOrder();
+    void replayRestartsTheRoundSound();
+    void replayAfterSolvedPlaysTheRoundSound();
+    void reopeningAnimatesFromFrameZeroWithANewSound();
+    void failedLookupKeepsTheCaptionsAndRecovers();
+    void missingSoundIsReportedWithTheLabelsFilled();
+    void onlyTheExitButtonStopsTheSound();
+};
+
+void TestWs::controlsAndAnimationsFromCreation() {
+    form = std::make_unique<Tform_ws>();
+    // Started once, when the window is made, not when it is shown.
+    QVERIFY(form->gif_formsun->isPlaying());
+    QVERIFY(form->gif_logo->isPlaying());
+    QVERIFY(!form->gif_yx->isPlaying());
+    QCOMPARE(form->label_t[0]->text(), QStringLiteral("label_t1"));
+    form->show();
+    QCOMPARE(form->windowTitle(), QStringLiteral("What sound"));
+    QCOMPARE(form->Label1->text(), QStringLiteral("Vellorin . What sound 1.0"));
+    QCOMPARE(form->gif_yx->geometry(), QRect(232, 120, 378, 209));
+    QCOMPARE(form->gif_yx->frameCount(), 4);
+    QCOMPARE(form->Label2->text(), QStringLiteral("Press to hear again"));
+    const QRect places[] = {{192, 360, 169, 37}, {384, 376, 169, 37}, {560, 360, 169, 37}};
+    for (int k = 0; k < 3; ++k) {
+        QCOMPARE(form->label_t[k]->geometry(), places[k]);
+        QCOMPARE(form->label_t[k]->alignment(), Qt::AlignCenter);
+    }
+}
+
+void TestWs::roundsOfferThreeKeysInTheTableOrder() {
+    FixedClock clock(0);
+    open();
+    QSet<int> answers;
+    for (int s = 2000; s < 2045; ++s) {
+        clock.set(s);
+        form->ResetRound();
+        form->StartRound();
+        const QSet<int> keys{form->sound(), form->other1(), form->other2()};
+        QCOMPARE(keys.size(), 3);
+        for (int key : keys)
+            QVERIFY(key >= 1 && key <= 37);
+        const int a = form->answer();
+        answers << a;
+        const QString target = wordFor(ContentTable::ws, form->sound());
+        const QString first = wordFor(ContentTable::ws, form->other1());
+        const QString second = wordFor(ContentTable::ws, form->other2());
+        const QStringList expected = a == 1   ? QStringList{target, first, second}
+                                     : a == 2 ? QStringList{first, target, second}
+                                              : QStringList{second, first, target};
+        QCOMPARE((QStringList{form->label_t[0]->text(), form->label_t[1]->text(), form->label_t[2]->text()}),
+                 expected);
+        QCOMPARE(form->mplay_ws->openFile(), soundOf(form->sound()));
+        QVERIFY(form->mplay_ws->isPlaying());
+        QVERIFY(form->gif_yx->isPlaying());
+    }
+    QCOMPARE(answers, (QSet<int>{1, 2, 3}));
+}
+
+void TestWs::replayRestartsTheRoundSound() {
+    open();
+    QTRY_VERIFY(form->mplay_ws->position() > 300);
+    QTest::mouseClick(form->gif_yx, Qt::LeftButton);
+    QCOMPARE(form->mplay_ws->openFile(), soundOf(form->sound()));
+    QVERIFY(form->mplay_ws->isPlaying());
+    QVERIFY(form->mplay_ws->position() < 200);
+    // A wrong word still only hides itself.
+    const int wrong = form->answer() % 3 + 1;
+    QTest::mouseClick(form->label_t[wrong - 1], Qt::LeftButton);
+    QVERIFY(!form->label_t[wrong - 1]->isVisible());
+    QVERIFY(!form->button_again->isVisible());
+}
+
+void TestWs::replayAfterSolvedPlaysTheRoundSound() {
+    open();
+    QTest::mouseClick(form->label_t[form->answer() - 1], Qt::LeftButton);
+    QCOMPARE(form->mplay_ws->openFile(), QStringLiteral("sound/howmany/dog_yes.wav"));
+    QCOMPARE(form->gif_formbox->frame(), 1);
+    QVERIFY(form->button_again->isVisible());
+    QVERIFY(form->gif_yx->isPlaying()); // keeps animating until the next round
+    QTest::mouseClick(form->gif_yx, Qt::LeftButton);
+    QCOMPARE(form->mplay_ws->openFile(), soundOf(form->sound()));
+    QVERIFY(form->mplay_ws->isPlaying());
+    QVERIFY(form->button_again->isVisible());
+}
+
+void TestWs::reopeningAnimatesFromFrameZeroWithANewSound() {
+    FixedClock clock(3000);
+    open();
+    QTRY_VERIFY(form->gif_yx->frame() != 0);
+    const int first = form->sound();
+    QTest::mouseClick(form->button_exit, Qt::LeftButton);
+    // Another second, another sound (the first second from here on that draws one).
+    for (int s = 3001; form->sound() == first && s < 3100; ++s) {
+        clock.set(s);
+        form->show();
+        if (form->sound() == first)
+            form->close();
+    }
+    QVERIFY(form->isVisible());
+    QVERIFY(form->sound() != first);
+    QCOMPARE(form->gif_yx->frame(), 0);
+    QVERIFY(form->gif_yx->isPlaying());
+    QCOMPARE(form->mplay_ws->openFile(), soundOf(form->sound()));
+}
+
+void TestWs::failedLookupKeepsTheCaptionsAndRecovers() {
+    FixedClock clock(4000);
+    writeContentDatabase(QStringLiteral("create table wit (wit_path integer primary key, wit_name text);"));
+    open();
+    QCOMPARE(reports->takeOne(), QStringLiteral("data.mdb is damaged: it has no table ws."));
+    QVERIFY(form->gif_yx->isPlaying());
+    QCOMPARE(form->label_t[0]->text(), QStringLiteral("label_t1"));
+    QCOMPARE(form->label_t[1]->text(), QStringLiteral("label_t2"));
+    QCOMPARE(form->label_t[2]->text(), QStringLiteral("label_t3"));
+    QVERIFY(!form->mplay_ws->isOpen()); // no new sound plays
+    for (const TADODataSet* set : {&form->ado_ws, &form->ado_ws2, &form->ado_ws3})
+        QVERIFY(!set->isOpen());
+    // The new round's values already hold: replay plays the new round's sound.
+    QTest::mouseClick(form->gif_yx, Qt::LeftButton);
+    QCOMPARE(form->mplay_ws->openFile(), soundOf(form->sound()));
+    QTest::mouseClick(form->label_t[form->answer() - 1], Qt::LeftButton);
+    QVERIFY(form->button_again->isVisible());
+
+    // Content back: the next round works without a restart.
+    content->restore(QStringLiteral("data.mdb"));
+    QTest::mouseClick(form->button_again, Qt::LeftButton);
+    QVERIFY(reports->reports.isEmpty());
+    QCOMPARE(form->label_t[form->answer() - 1]->text(), wordFor(ContentTable::ws, form->sound()));
+}
+
+void TestWs::missingSoundIsReportedWithTheLabelsFilled() {
+    FixedClock clock(5000);
+    for (int k = 1; k <= 37; ++k)
+        content->remove(soundOf(k));
+    open();
+    QCOMPARE(reports->takeOne(), QStringLiteral("Cannot open %1: no such file.").arg(soundOf(form->sound())));
+    QCOMPARE(form->label_t[form->answer() - 1]->text(), wordFor(ContentTable::ws, form->sound()));
+    QVERIFY(!form->mplay_ws->isOpen());
+}
+
+void TestWs::onlyTheExitButtonStopsTheSound() {
+    open();
+    QVERIFY(form->mplay_ws->isPlaying());
+    form->close(); // the title bar: the sound plays to its end
+    QVERIFY(form->mplay_ws->isPlaying());
+    form->show();
+    QTest::mouseClick(form->label_t[form->answer() - 1], Qt::LeftButton);
+    QTest::mouseClick(form->button_exit, Qt::LeftButton);
+    QVERIFY(!form->isVisible());
+    QVERIFY(!form->mplay_ws->isOpen());
+}
+
+QTEST_MAIN(TestWs)
+#include "tst_ws.moc"
