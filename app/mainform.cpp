@@ -132,7 +132,9 @@ Tform_main::Tform_main(QWidget* parent)
     runGuarded([this] { FormCreate(); });
 }
 
-Tform_main::~Tform_main() { runGuarded([this] { FormDestroy(); }); }
+Tform_main::~Tform_main() {
+    runGuarded([this] { FormDestroy(); });
+}
 
 void Tform_main::FormCreate() {
     SetHomeDirectory();
@@ -142,7 +144,9 @@ void Tform_main::FormCreate() {
     gif_banner->Play();
 }
 
-void Tform_main::FormDestroy() { mplay_main->Close(); }
+void Tform_main::FormDestroy() {
+    mplay_main->Close();
+}
 
 void Tform_main::playPiece(int piece) {
     SetHomeDirectory();
@@ -152,21 +156,41 @@ void Tform_main::playPiece(int piece) {
     mplay_main->Play();
 }
 
-void Tform_main::rad_music1Click() { playPiece(1); }
-void Tform_main::rad_music2Click() { playPiece(2); }
-void Tform_main::rad_music3Click() { playPiece(3); }
-void Tform_main::rad_nomusicClick() { mplay_main->Close(); }
+void Tform_main::rad_music1Click() {
+    playPiece(1);
+}
+void Tform_main::rad_music2Click() {
+    playPiece(2);
+}
+void Tform_main::rad_music3Click() {
+    playPiece(3);
+}
+void Tform_main::rad_nomusicClick() {
+    mplay_main->Close();
+}
 
 void Tform_main::showGame(QDialog* game) {
     if (game)
         game->exec();
 }
 
-void Tform_main::button_g1Click() { showGame(games_.howmany); }
-void Tform_main::button_g2Click() { showGame(games_.wit); }
-void Tform_main::button_g3Click() { showGame(games_.sac); }
-void Tform_main::button_g4Click() { showGame(games_.ws); }
+void Tform_main::button_g1Click() {
+    showGame(games_.howmany);
+}
+void Tform_main::button_g2Click() {
+    showGame(games_.wit);
+}
+void Tform_main::button_g3Click() {
+    showGame(games_.sac);
+}
+void Tform_main::button_g4Click() {
+    showGame(games_.ws);
+}
 
-void Tform_main::gif_bannerClick() { openHomePage(); }
+void Tform_main::gif_bannerClick() {
+    openHomePage();
+}
 
-void Tform_main::BitBtn1Click() { close(); }
+void Tform_main::BitBtn1Click() {
+    close();
+}

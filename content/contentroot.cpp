@@ -20,7 +20,9 @@ QString contentRoot() {
     return QCoreApplication::applicationDirPath();
 }
 
-void setContentRoot(const QString& folder) { overriddenRoot() = folder; }
+void setContentRoot(const QString& folder) {
+    overriddenRoot() = folder;
+}
 
 void SetHomeDirectory() {
     const QString root = contentRoot();
@@ -29,8 +31,16 @@ void SetHomeDirectory() {
 }
 
 namespace contentpath {
-QString music(int piece) { return QStringLiteral("sound/%1.mid").arg(piece); }
-QString rewardSound() { return QStringLiteral("sound/howmany/dog_yes.wav"); }
-QString whatSound(int key) { return QStringLiteral("sound/whatsound/%1.wav").arg(key); }
-QString witPicture(const QString& key) { return QStringLiteral("images/wit/") + key + QStringLiteral(".gif"); }
+QString music(int piece) {
+    return QStringLiteral("sound/%1.mid").arg(piece);
+}
+QString rewardSound() {
+    return QStringLiteral("sound/howmany/dog_yes.wav");
+}
+QString whatSound(int key) {
+    return QStringLiteral("sound/whatsound/%1.wav").arg(key);
+}
+QString witPicture(const QString& key) {
+    return QStringLiteral("images/wit/") + key + QStringLiteral(".gif");
+}
 } // namespace contentpath

@@ -16,8 +16,8 @@ void SetHomeDirectory();
 namespace contentpath {
 inline constexpr char database[] = "data.mdb";
 inline constexpr char settingsFile[] = "vellorin.ini";
-QString music(int piece);             // "sound/1.mid"
-QString rewardSound();                // "sound/howmany/dog_yes.wav"
-QString whatSound(int key);           // "sound/whatsound/7.wav"
+QString music(int piece);               // "sound/1.mid"
+QString rewardSound();                  // "sound/howmany/dog_yes.wav"
+QString whatSound(int key);             // "sound/whatsound/7.wav"
 QString witPicture(const QString& key); // "images/wit/7.gif"; the key is read from the database
 } // namespace contentpath

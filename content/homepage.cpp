@@ -26,8 +26,8 @@ PlatformError refused(const QString& setting) {
 
 QUrl checkedHomePage(const QString& setting) {
     if (setting.isEmpty())
-        throw PlatformError(QStringLiteral("%1 names no home page")
-                                .arg(QLatin1String(contentpath::settingsFile)));
+        throw PlatformError(
+            QStringLiteral("%1 names no home page").arg(QLatin1String(contentpath::settingsFile)));
     const QUrl url(setting, QUrl::StrictMode);
     const QString scheme = url.scheme().toLower();
     if (scheme == u"http" || scheme == u"https") {
@@ -47,7 +47,8 @@ QUrl checkedHomePage(const QString& setting) {
     const QFileInfo page(local);
     const QString canonical = page.canonicalFilePath();
     if (canonical.isEmpty())
-        throw PlatformError(QStringLiteral("Cannot open the home page %1: no such file").arg(setting));
+        throw PlatformError(
+            QStringLiteral("Cannot open the home page %1: no such file").arg(setting));
     if (root.isEmpty() || !canonical.startsWith(root + u'/') || !page.isFile())
         throw refused(setting);
     return QUrl::fromLocalFile(canonical);
@@ -57,8 +58,10 @@ void openHomePage() {
     const QUrl url = checkedHomePage(readSettings().homePage);
     const bool opened = opener() ? opener()(url) : QDesktopServices::openUrl(url);
     if (!opened)
-        throw PlatformError(
-            QStringLiteral("Cannot open the home page %1: no program to show it").arg(url.toString()));
+        throw PlatformError(QStringLiteral("Cannot open the home page %1: no program to show it")
+                                .arg(url.toString()));
 }
 
-void setUrlOpener(UrlOpener o) { opener() = std::move(o); }
+void setUrlOpener(UrlOpener o) {
+    opener() = std::move(o);
+}

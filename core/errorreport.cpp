@@ -29,4 +29,6 @@ void reportError(const QString& message) {
     box.exec();
 }
 
-void setErrorReporter(ErrorReporter r) { reporter() = std::move(r); }
+void setErrorReporter(ErrorReporter r) {
+    reporter() = std::move(r);
+}

@@ -28,4 +28,6 @@ int random(int n) {
     return d(generator());
 }
 
-void setSecondsClock(SecondsClock c) { secondsClock() = std::move(c); }
+void setSecondsClock(SecondsClock c) {
+    secondsClock() = std::move(c);
+}

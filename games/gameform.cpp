@@ -51,7 +51,9 @@ GameForm::GameForm(const Look& look, QWidget* parent)
     Label1->setGeometry(look.footerGeometry);
 }
 
-GameForm::~GameForm() { runGuarded([this] { FormDestroy(); }); }
+GameForm::~GameForm() {
+    runGuarded([this] { FormDestroy(); });
+}
 
 void GameForm::connectFrame() {
     connect(button_exit, &ClickableLabel::clicked, this,
@@ -99,7 +101,9 @@ void GameForm::button_exitClick() {
     close();
 }
 
-void GameForm::gif_logoClick() { openHomePage(); }
+void GameForm::gif_logoClick() {
+    openHomePage();
+}
 
 void GameForm::FormShow() {
     gif_formsun->Play();
@@ -108,9 +112,13 @@ void GameForm::FormShow() {
     StartRound();
 }
 
-void GameForm::FormHide() { channel_->Close(); }
+void GameForm::FormHide() {
+    channel_->Close();
+}
 
-void GameForm::FormDestroy() { channel_->Close(); }
+void GameForm::FormDestroy() {
+    channel_->Close();
+}
 
 void GameForm::showEvent(QShowEvent* event) {
     if (!centred_ && !event->spontaneous()) {

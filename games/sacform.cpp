@@ -9,14 +9,14 @@
 #include <QGuiApplication>
 #include <QPainter>
 
-const std::array<const char*, 8> color_names = {"0",       "Red",   "Blue",  "Black",
-                                                "Green",   "Fuchsia", "Olive", "Yellow"};
-const std::array<const char*, 6> shape_names = {"0",      "Triangle",  "Square",
-                                                "Rectangle", "Circle", "elliptoid"};
+const std::array<const char*, 8> color_names = {"0",     "Red",     "Blue",  "Black",
+                                                "Green", "Fuchsia", "Olive", "Yellow"};
+const std::array<const char*, 6> shape_names = {"0",         "Triangle", "Square",
+                                                "Rectangle", "Circle",   "elliptoid"};
 
 QColor colorValue(int color) {
     static const std::array<QColor, 8> values = {
-        QColor(255, 255, 255), QColor(255, 0, 0), QColor(0, 0, 255),   QColor(0, 0, 0),
+        QColor(255, 255, 255), QColor(255, 0, 0),   QColor(0, 0, 255),   QColor(0, 0, 0),
         QColor(0, 128, 0),     QColor(255, 0, 255), QColor(128, 128, 0), QColor(255, 255, 0)};
     return values.at(static_cast<std::size_t>(color));
 }
@@ -90,8 +90,8 @@ Tform_sac::Tform_sac(QWidget* parent)
       label_color(makeLabel(this, "Color  :", 280, 152, teal)),
       label_shape(makeLabel(this, "Shape :", 280, 200, teal)),
       label_color1(makeLabel(this, "label_color1", 408, 152, fuchsia)),
-      label_shape1(makeLabel(this, "label_shape1", 408, 200, fuchsia)),
-      panel_sac(new QFrame(this)), mplay_sac(soundChannel()) {
+      label_shape1(makeLabel(this, "label_shape1", 408, 200, fuchsia)), panel_sac(new QFrame(this)),
+      mplay_sac(soundChannel()) {
     panel_sac->setGeometry(192, 248, 465, 169);
     panel_sac->setFrameShape(QFrame::NoFrame);
     QPalette pal = panel_sac->palette();

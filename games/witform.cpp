@@ -49,7 +49,8 @@ void Tform_wit::StartRound() {
     label_wit->setText(ado_wit.field(QStringLiteral("wit_name")));
     label_wit->adjustSize();
     // The named picture first, then the others in order of position.
-    gif_ti[answer_ - 1]->ReadGIF(contentpath::witPicture(ado_wit.field(QStringLiteral("wit_path"))));
+    gif_ti[answer_ - 1]->ReadGIF(
+        contentpath::witPicture(ado_wit.field(QStringLiteral("wit_path"))));
     const int others[] = {other1, other2};
     int next = 0;
     for (int k = 1; k <= 3; ++k) {
@@ -66,4 +67,6 @@ void Tform_wit::button_againClick() {
 }
 
 // Only closes: hiding the window closes the sound channel.
-void Tform_wit::button_exitClick() { close(); }
+void Tform_wit::button_exitClick() {
+    close();
+}

@@ -8,9 +8,9 @@
 #include "random.h"
 
 Tform_ws::Tform_ws(QWidget* parent)
-    : GameForm({"What sound", QColor(Qt::white), "Vellorin . What sound 1.0",
-                QRect(576, 432, 203, 13)},
-               parent),
+    : GameForm(
+          {"What sound", QColor(Qt::white), "Vellorin . What sound 1.0", QRect(576, 432, 203, 13)},
+          parent),
       gif_yx(new TAniGIF(this, QStringLiteral(":/whatsound/speakers.gif"))),
       Label2(new QLabel(QStringLiteral("Press to hear again"), this)), mplay_ws(soundChannel()) {
     gif_yx->setGeometry(232, 120, 378, 209);

@@ -26,7 +26,9 @@ AudioState& audio() {
     return a;
 }
 
-QString sdlError() { return QString::fromUtf8(Mix_GetError()); }
+QString sdlError() {
+    return QString::fromUtf8(Mix_GetError());
+}
 
 bool openDevice() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
@@ -42,8 +44,8 @@ bool openDevice() {
 void chooseSoundFont() {
     if (!qEnvironmentVariableIsEmpty("SDL_SOUNDFONTS"))
         return;
-    for (const char* name : {"sounds/sf2/default-GM.sf2", "sounds/sf2/FluidR3_GM.sf2",
-                             "sounds/sf2/TimGM6mb.sf2"}) {
+    for (const char* name :
+         {"sounds/sf2/default-GM.sf2", "sounds/sf2/FluidR3_GM.sf2", "sounds/sf2/TimGM6mb.sf2"}) {
         const QString found =
             QStandardPaths::locate(QStandardPaths::GenericDataLocation, QLatin1String(name));
         if (!found.isEmpty()) {
@@ -204,18 +206,18 @@ void SoundChannel::Open() {
             throw PlatformError(cannotOpen(name, QStringLiteral("it is not a MIDI file")));
         Mix_Music* m = Mix_LoadMUSType_RW(SDL_RWFromFile(path.constData(), "rb"), MUS_MID, 1);
         if (!m)
-            throw PlatformError(
-                cannotOpen(name, QStringLiteral("it is not a MIDI file that can be played (%1)")
-                                     .arg(sdlError())));
+            throw PlatformError(cannotOpen(
+                name,
+                QStringLiteral("it is not a MIDI file that can be played (%1)").arg(sdlError())));
         music_ = m;
         audio().musicOwner = this;
         kind_ = Kind::Midi;
     } else {
         Mix_Chunk* c = Mix_LoadWAV_RW(SDL_RWFromFile(path.constData(), "rb"), 1);
         if (!c)
-            throw PlatformError(
-                cannotOpen(name, QStringLiteral("it is not a wave file that can be played (%1)")
-                                     .arg(sdlError())));
+            throw PlatformError(cannotOpen(
+                name,
+                QStringLiteral("it is not a wave file that can be played (%1)").arg(sdlError())));
         chunk_ = c;
         kind_ = Kind::Wave;
     }
@@ -228,13 +230,11 @@ void SoundChannel::Play() {
     if (kind_ == Kind::Midi) {
         Mix_HaltMusic();
         if (Mix_PlayMusic(music_, 0) != 0)
-            throw PlatformError(
-                QStringLiteral("Cannot play %1: %2").arg(openFile_, sdlError()));
+            throw PlatformError(QStringLiteral("Cannot play %1: %2").arg(openFile_, sdlError()));
     } else {
         ensureMixerChannels(mixerChannel_ + 1);
         if (Mix_PlayChannel(mixerChannel_, chunk_, 0) < 0)
-            throw PlatformError(
-                QStringLiteral("Cannot play %1: %2").arg(openFile_, sdlError()));
+            throw PlatformError(QStringLiteral("Cannot play %1: %2").arg(openFile_, sdlError()));
     }
     started_.start();
 }
@@ -279,4 +279,6 @@ qint64 SoundChannel::position() const {
     return isPlaying() && started_.isValid() ? started_.elapsed() : 0;
 }
 
-void SoundChannel::deliverFinished() { emit finished(); }
+void SoundChannel::deliverFinished() {
+    emit finished();
+}

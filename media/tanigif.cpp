@@ -61,8 +61,9 @@ void TAniGIF::ReadGIF(const QString& path) {
     timer_.stop();
     if (frames_.isEmpty()) {
         clear();
-        const QString why = QFileInfo::exists(path) ? QStringLiteral("it is not a picture the game can show")
-                                                     : QStringLiteral("no such file");
+        const QString why = QFileInfo::exists(path)
+                                ? QStringLiteral("it is not a picture the game can show")
+                                : QStringLiteral("no such file");
         throw PlatformError(QStringLiteral("Cannot open %1: %2").arg(path, why));
     }
     showFrame(0);
@@ -78,7 +79,9 @@ void TAniGIF::Frame(qint16 frame) {
         timer_.start(delays_.value(current_, defaultDelayMs));
 }
 
-QPixmap TAniGIF::framePixmap() const { return frames_.value(current_); }
+QPixmap TAniGIF::framePixmap() const {
+    return frames_.value(current_);
+}
 
 void TAniGIF::showFrame(int frame) {
     current_ = frame;

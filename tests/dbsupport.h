@@ -15,7 +15,8 @@ inline QString wordFor(ContentTable table, int key) {
     set.setLookup(table, key);
     const LookupScope scope(set);
     set.Open();
-    return set.field(table == ContentTable::wit ? QStringLiteral("wit_name") : QStringLiteral("ws_name"));
+    return set.field(table == ContentTable::wit ? QStringLiteral("wit_name")
+                                                : QStringLiteral("ws_name"));
 }
 
 // Replaces data.mdb in the current content root by one built from this SQL.

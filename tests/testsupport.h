@@ -107,4 +107,3 @@ inline QByteArray shortMidi(int milliseconds) {
     file += QByteArray(reinterpret_cast<const char*>(&len), 4) + track;
     return file;
 }
-

@@ -21,16 +21,26 @@ private slots:
 void TestCore::fullStop_data() {
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("empty stays empty") << "" << "";
-    QTest::newRow("letter gets a stop") << "No MCI device open" << "No MCI device open.";
-    QTest::newRow("digit gets a stop") << "error 42" << "error 42.";
-    QTest::newRow("own stop kept") << "Done." << "Done.";
-    QTest::newRow("question mark sorts after") << "Why?" << "Why?.";
-    QTest::newRow("exclamation sorts before") << "Stop!" << "Stop!";
-    QTest::newRow("closing parenthesis sorts before") << "(a)" << "(a)";
-    QTest::newRow("comma sorts before") << "a," << "a,";
-    QTest::newRow("slash sorts after") << "sound/" << "sound/.";
-    QTest::newRow("colon sorts after") << "a:" << "a:.";
+    QTest::newRow("empty stays empty") << ""
+                                       << "";
+    QTest::newRow("letter gets a stop") << "No MCI device open"
+                                        << "No MCI device open.";
+    QTest::newRow("digit gets a stop") << "error 42"
+                                       << "error 42.";
+    QTest::newRow("own stop kept") << "Done."
+                                   << "Done.";
+    QTest::newRow("question mark sorts after") << "Why?"
+                                               << "Why?.";
+    QTest::newRow("exclamation sorts before") << "Stop!"
+                                              << "Stop!";
+    QTest::newRow("closing parenthesis sorts before") << "(a)"
+                                                      << "(a)";
+    QTest::newRow("comma sorts before") << "a,"
+                                        << "a,";
+    QTest::newRow("slash sorts after") << "sound/"
+                                       << "sound/.";
+    QTest::newRow("colon sorts after") << "a:"
+                                       << "a:.";
     QTest::newRow("non-ASCII letter") << QString::fromUtf8("Frère") << QString::fromUtf8("Frère.");
 }
 

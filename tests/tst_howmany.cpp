@@ -36,7 +36,9 @@ int wrongNumber(const Tform_howmany& form, int nth = 0) {
     return 0;
 }
 
-void clickNumber(Tform_howmany& form, int k) { QTest::mouseClick(form.img_n[k - 1], Qt::LeftButton); }
+void clickNumber(Tform_howmany& form, int k) {
+    QTest::mouseClick(form.img_n[k - 1], Qt::LeftButton);
+}
 } // namespace
 
 class TestHowMany : public QObject {
@@ -87,7 +89,8 @@ void TestHowMany::frameLayout() {
         QCOMPARE(w->geometry(), r);
     QCOMPARE(form->Label1->text(), QStringLiteral("Vellorin . HowMany 1.0"));
     for (int k = 1; k <= 10; ++k)
-        QCOMPARE(form->img_n[k - 1]->geometry(), QRect(208 + 56 * (k - 1), k % 2 ? 352 : 360, 50, 63));
+        QCOMPARE(form->img_n[k - 1]->geometry(),
+                 QRect(208 + 56 * (k - 1), k % 2 ? 352 : 360, 50, 63));
     QVERIFY(form->gif_formsun->isPlaying());
     QVERIFY(form->gif_logo->isPlaying());
     QCOMPARE(form->gif_formbox->frameCount(), 3);
@@ -101,21 +104,20 @@ void TestHowMany::objectsForEveryCount_data() {
     QTest::newRow("2") << 2 << QList<QPoint>{{304, 184}, {448, 184}};
     QTest::newRow("3") << 3 << QList<QPoint>{{272, 184}, {392, 184}, {512, 184}};
     QTest::newRow("4") << 4 << QList<QPoint>{{244, 120}, {468, 120}, {244, 224}, {468, 224}};
-    QTest::newRow("5") << 5 << QList<QPoint>{{244, 120}, {468, 120}, {244, 224}, {468, 224}, {346, 172}};
-    QTest::newRow("6") << 6
-                       << QList<QPoint>{{244, 120}, {508, 120}, {244, 224}, {508, 224}, {382, 120}, {382, 224}};
-    QTest::newRow("7") << 7
-                       << QList<QPoint>{{272, 120}, {392, 120}, {512, 120}, {272, 224}, {352, 224}, {432, 224},
-                                        {512, 224}};
-    QTest::newRow("8") << 8
-                       << QList<QPoint>{{272, 120}, {352, 120}, {432, 120}, {512, 120}, {272, 224}, {352, 224},
-                                        {432, 224}, {512, 224}};
+    QTest::newRow("5") << 5
+                       << QList<QPoint>{{244, 120}, {468, 120}, {244, 224}, {468, 224}, {346, 172}};
+    QTest::newRow("6") << 6 << QList<QPoint>{{244, 120}, {508, 120}, {244, 224},
+                                             {508, 224}, {382, 120}, {382, 224}};
+    QTest::newRow("7") << 7 << QList<QPoint>{{272, 120}, {392, 120}, {512, 120}, {272, 224},
+                                             {352, 224}, {432, 224}, {512, 224}};
+    QTest::newRow("8") << 8 << QList<QPoint>{{272, 120}, {352, 120}, {432, 120}, {512, 120},
+                                             {272, 224}, {352, 224}, {432, 224}, {512, 224}};
     QTest::newRow("9") << 9
-                       << QList<QPoint>{{272, 120}, {352, 120}, {432, 120}, {512, 120}, {232, 232}, {312, 232},
-                                        {392, 232}, {472, 232}, {552, 232}};
-    QTest::newRow("10") << 10
-                        << QList<QPoint>{{232, 120}, {312, 120}, {392, 120}, {472, 120}, {552, 120}, {232, 232},
-                                         {312, 232}, {392, 232}, {472, 232}, {552, 232}};
+                       << QList<QPoint>{{272, 120}, {352, 120}, {432, 120}, {512, 120}, {232, 232},
+                                        {312, 232}, {392, 232}, {472, 232}, {552, 232}};
+    QTest::newRow("10") << 10 << QList<QPoint>{{232, 120}, {312, 120}, {392, 120}, {472, 120},
+                                               {552, 120}, {232, 232}, {312, 232}, {392, 232},
+                                               {472, 232}, {552, 232}};
 }
 
 void TestHowMany::objectsForEveryCount() {

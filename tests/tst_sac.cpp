@@ -6,7 +6,9 @@
 #include <QtTest>
 
 namespace {
-QColor at(const QPixmap& p, int x, int y) { return p.toImage().pixelColor(x, y); }
+QColor at(const QPixmap& p, int x, int y) {
+    return p.toImage().pixelColor(x, y);
+}
 const QColor white(255, 255, 255);
 const QColor black(0, 0, 0);
 } // namespace
@@ -58,8 +60,9 @@ void TestSac::controls() {
     for (int k = 0; k < 3; ++k)
         QCOMPARE(form->image_sac[k]->geometry(), QRect(lefts[k], 16, 145, 145));
     QCOMPARE(form->Label1->text(), QStringLiteral("Vellorin . Shape and Color 1.0"));
-    QCOMPARE(QList<const char*>(color_names.begin(), color_names.end()),
-             (QList<const char*>{"0", "Red", "Blue", "Black", "Green", "Fuchsia", "Olive", "Yellow"}));
+    QCOMPARE(
+        QList<const char*>(color_names.begin(), color_names.end()),
+        (QList<const char*>{"0", "Red", "Blue", "Black", "Green", "Fuchsia", "Olive", "Yellow"}));
     QCOMPARE(QString::fromLatin1(shape_names[5]), QStringLiteral("elliptoid"));
     QCOMPARE(int(shape_names.size()), 6);
 }
@@ -83,7 +86,8 @@ void TestSac::roundsNameExactlyOneFigure() {
             shapes << form->figureShape(k);
             QVERIFY(form->figureColor(k) >= 1 && form->figureColor(k) <= 7);
             QVERIFY(form->figureShape(k) >= 1 && form->figureShape(k) <= 5);
-            if (form->figureColor(k) == form->targetColor() && form->figureShape(k) == form->targetShape())
+            if (form->figureColor(k) == form->targetColor() &&
+                form->figureShape(k) == form->targetShape())
                 ++matching;
         }
         QCOMPARE(colours.size(), 3);
@@ -109,11 +113,13 @@ void TestSac::drawFigure_data() {
     QTest::newRow("square") << 2 << QList<QPoint>{{0, 0}, {144, 0}, {0, 144}, {144, 144}, {72, 72}}
                             << QList<QPoint>{};
     QTest::newRow("rectangle") << 3 << QList<QPoint>{{0, 30}, {144, 30}, {0, 114}, {144, 114}}
-                               << QList<QPoint>{{0, 29}, {72, 0}, {144, 29}, {0, 115}, {72, 144}, {144, 115}};
+                               << QList<QPoint>{{0, 29},  {72, 0},   {144, 29},
+                                                {0, 115}, {72, 144}, {144, 115}};
     QTest::newRow("circle") << 4 << QList<QPoint>{{72, 3}, {72, 141}, {3, 72}, {141, 72}, {72, 72}}
                             << QList<QPoint>{{2, 2}, {142, 2}, {2, 142}, {142, 142}};
     QTest::newRow("ellipse") << 5 << QList<QPoint>{{72, 33}, {72, 111}, {3, 72}, {141, 72}}
-                             << QList<QPoint>{{72, 29}, {72, 115}, {72, 0}, {72, 144}, {2, 32}, {142, 112}};
+                             << QList<QPoint>{{72, 29},  {72, 115}, {72, 0},
+                                              {72, 144}, {2, 32},   {142, 112}};
 }
 
 void TestSac::drawFigure() {
@@ -125,9 +131,11 @@ void TestSac::drawFigure() {
     DrawFigure(image, 1, shape);
     const QImage img = image.toImage();
     for (const QPoint& p : filled)
-        QVERIFY2(img.pixelColor(p) == QColor(255, 0, 0), qPrintable(QStringLiteral("filled at %1,%2").arg(p.x()).arg(p.y())));
+        QVERIFY2(img.pixelColor(p) == QColor(255, 0, 0),
+                 qPrintable(QStringLiteral("filled at %1,%2").arg(p.x()).arg(p.y())));
     for (const QPoint& p : white)
-        QVERIFY2(img.pixelColor(p) == ::white, qPrintable(QStringLiteral("white at %1,%2").arg(p.x()).arg(p.y())));
+        QVERIFY2(img.pixelColor(p) == ::white,
+                 qPrintable(QStringLiteral("white at %1,%2").arg(p.x()).arg(p.y())));
     // Outlined shapes touch the picture's edges with the black pen; filled rectangles have none.
     if (shape == 4) {
         QCOMPARE(img.pixelColor(72, 0), black);
@@ -150,7 +158,7 @@ void TestSac::drawFigure() {
 }
 
 void TestSac::everyColourIsPaintedExactly() {
-    const QList<QColor> table = {{255, 0, 0}, {0, 0, 255},   {0, 0, 0},    {0, 128, 0},
+    const QList<QColor> table = {{255, 0, 0},   {0, 0, 255},   {0, 0, 0},    {0, 128, 0},
                                  {255, 0, 255}, {128, 128, 0}, {255, 255, 0}};
     for (int c = 1; c <= 7; ++c) {
         QPixmap image(145, 145);

@@ -81,16 +81,27 @@ void TestSoundChannel::noFileOpen() {
 void TestSoundChannel::openFailures_data() {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("message");
-    QTest::newRow("missing wave") << "sound/missing.wav" << "Cannot open sound/missing.wav: no such file";
-    QTest::newRow("missing music") << "sound/4.mid" << "Cannot open sound/4.mid: no such file";
-    QTest::newRow("picture as wave") << "sound/picture.wav" << "Cannot open sound/picture.wav: it is not a wave file";
-    QTest::newRow("text as music") << "sound/text.mid" << "Cannot open sound/text.mid: it is not a MIDI file";
-    QTest::newRow("truncated music") << "sound/cut.mid" << "Cannot open sound/cut.mid: it is not a MIDI file";
-    QTest::newRow("empty wave") << "sound/empty.wav" << "Cannot open sound/empty.wav: it is not a wave file";
-    QTest::newRow("truncated wave") << "sound/cut.wav" << "Cannot open sound/cut.wav: it is not a wave file";
-    QTest::newRow("unknown kind") << "sound/tune.ogg" << "Cannot open sound/tune.ogg: not a sound file the game can play";
-    QTest::newRow("folder") << "sound/folder.wav" << "Cannot open sound/folder.wav: the file cannot be read";
-    QTest::newRow("no name") << "" << "Cannot open a sound: no file is named";
+    QTest::newRow("missing wave") << "sound/missing.wav"
+                                  << "Cannot open sound/missing.wav: no such file";
+    QTest::newRow("missing music") << "sound/4.mid"
+                                   << "Cannot open sound/4.mid: no such file";
+    QTest::newRow("picture as wave") << "sound/picture.wav"
+                                     << "Cannot open sound/picture.wav: it is not a wave file";
+    QTest::newRow("text as music") << "sound/text.mid"
+                                   << "Cannot open sound/text.mid: it is not a MIDI file";
+    QTest::newRow("truncated music") << "sound/cut.mid"
+                                     << "Cannot open sound/cut.mid: it is not a MIDI file";
+    QTest::newRow("empty wave") << "sound/empty.wav"
+                                << "Cannot open sound/empty.wav: it is not a wave file";
+    QTest::newRow("truncated wave") << "sound/cut.wav"
+                                    << "Cannot open sound/cut.wav: it is not a wave file";
+    QTest::newRow("unknown kind")
+        << "sound/tune.ogg"
+        << "Cannot open sound/tune.ogg: not a sound file the game can play";
+    QTest::newRow("folder") << "sound/folder.wav"
+                            << "Cannot open sound/folder.wav: the file cannot be read";
+    QTest::newRow("no name") << ""
+                             << "Cannot open a sound: no file is named";
 }
 
 void TestSoundChannel::openFailures() {
@@ -192,7 +203,7 @@ void TestSoundChannel::endOfPlaybackIsReported() {
         QTRY_VERIFY_WITH_TIMEOUT(!c.isPlaying(), 5000);
         QTRY_VERIFY(finished.count() >= 1);
         QVERIFY(c.isOpen()); // the file stays open after its end
-        c.Play(); // and plays again from the start
+        c.Play();            // and plays again from the start
         QVERIFY(c.isPlaying());
     }
 }

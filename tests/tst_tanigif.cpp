@@ -16,7 +16,8 @@ private slots:
     void initTestCase() {
         QDir::setCurrent(dir.path());
         QDir().mkpath(QStringLiteral("images/wit"));
-        QVERIFY(QFile::copy(QStringLiteral(":/howmany/objects.gif"), QStringLiteral("images/wit/4.gif")));
+        QVERIFY(QFile::copy(QStringLiteral(":/howmany/objects.gif"),
+                            QStringLiteral("images/wit/4.gif")));
         QFile text(QStringLiteral("images/wit/text.gif"));
         QVERIFY(text.open(QIODevice::WriteOnly));
         text.write("not a picture");
@@ -66,10 +67,13 @@ private slots:
     void readGifFailures_data() {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("message");
-        QTest::newRow("missing") << "images/wit/51.gif" << "Cannot open images/wit/51.gif: no such file";
-        QTest::newRow("empty key") << "images/wit/.gif" << "Cannot open images/wit/.gif: no such file";
-        QTest::newRow("not a picture") << "images/wit/text.gif"
-                                       << "Cannot open images/wit/text.gif: it is not a picture the game can show";
+        QTest::newRow("missing") << "images/wit/51.gif"
+                                 << "Cannot open images/wit/51.gif: no such file";
+        QTest::newRow("empty key") << "images/wit/.gif"
+                                   << "Cannot open images/wit/.gif: no such file";
+        QTest::newRow("not a picture")
+            << "images/wit/text.gif"
+            << "Cannot open images/wit/text.gif: it is not a picture the game can show";
     }
 
     void readGifFailures() {

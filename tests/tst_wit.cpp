@@ -105,11 +105,13 @@ void TestWit::longWordGrowsToTheRight() {
     open();
     QCOMPARE(form->label_wit->text(), QStringLiteral("hippopotamus balloon"));
     QCOMPARE(form->label_wit->x(), 376);
-    QVERIFY(form->label_wit->width() >= form->label_wit->fontMetrics().horizontalAdvance(form->label_wit->text()));
+    QVERIFY(form->label_wit->width() >=
+            form->label_wit->fontMetrics().horizontalAdvance(form->label_wit->text()));
 }
 
 void TestWit::keyMissingFromTheDatabase() {
-    writeContentDatabase(QStringLiteral("create table wit (wit_path integer primary key, wit_name text);"));
+    writeContentDatabase(
+        QStringLiteral("create table wit (wit_path integer primary key, wit_name text);"));
     open();
     // An empty word, and the picture asked for with an empty key.
     QCOMPARE(form->label_wit->text(), QString());

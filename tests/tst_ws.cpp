@@ -7,7 +7,9 @@
 #include <QtTest>
 
 namespace {
-QString soundOf(int key) { return QStringLiteral("sound/whatsound/%1.wav").arg(key); }
+QString soundOf(int key) {
+    return QStringLiteral("sound/whatsound/%1.wav").arg(key);
+}
 } // namespace
 
 class TestWs : public QObject {
@@ -85,7 +87,8 @@ void TestWs::roundsOfferThreeKeysInTheTableOrder() {
         const QStringList expected = a == 1   ? QStringList{target, first, second}
                                      : a == 2 ? QStringList{first, target, second}
                                               : QStringList{second, first, target};
-        QCOMPARE((QStringList{form->label_t[0]->text(), form->label_t[1]->text(), form->label_t[2]->text()}),
+        QCOMPARE((QStringList{form->label_t[0]->text(), form->label_t[1]->text(),
+                              form->label_t[2]->text()}),
                  expected);
         QCOMPARE(form->mplay_ws->openFile(), soundOf(form->sound()));
         QVERIFY(form->mplay_ws->isPlaying());
@@ -143,7 +146,8 @@ void TestWs::reopeningAnimatesFromFrameZeroWithANewSound() {
 
 void TestWs::failedLookupKeepsTheCaptionsAndRecovers() {
     FixedClock clock(4000);
-    writeContentDatabase(QStringLiteral("create table wit (wit_path integer primary key, wit_name text);"));
+    writeContentDatabase(
+        QStringLiteral("create table wit (wit_path integer primary key, wit_name text);"));
     open();
     QCOMPARE(reports->takeOne(), QStringLiteral("data.mdb is damaged: it has no table ws."));
     QVERIFY(form->gif_yx->isPlaying());
@@ -171,7 +175,8 @@ void TestWs::missingSoundIsReportedWithTheLabelsFilled() {
     for (int k = 1; k <= 37; ++k)
         content->remove(soundOf(k));
     open();
-    QCOMPARE(reports->takeOne(), QStringLiteral("Cannot open %1: no such file.").arg(soundOf(form->sound())));
+    QCOMPARE(reports->takeOne(),
+             QStringLiteral("Cannot open %1: no such file.").arg(soundOf(form->sound())));
     QCOMPARE(form->label_t[form->answer() - 1]->text(), wordFor(ContentTable::ws, form->sound()));
     QVERIFY(!form->mplay_ws->isOpen());
 }

@@ -1,0 +1,260 @@
+// SPDX-FileCopyrightText: 2026 The Vellorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "application.h"
+#include "homepage.h"
+#include "howmanyform.h"
+#include "mainform.h"
+#include "sacform.h"
+#include "testsupport.h"
+#include "witform.h"
+#include "wsform.h"
+
+#include <QDialog>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest>
+
+class TestMainForm : public QObject {
+    Q_OBJECT
+    std::unique_ptr<ContentCopy> content;
+    std::unique_ptr<ReportRecorder> reports;
+    std::unique_ptr<Tform_main> menu;
+    Windows windows;
+    QList<QUrl> opened;
+
+    void start() {
+        menu = createWindows(windows);
+        menu->show();
+    }
+    SoundChannel& music() { return *menu->mplay_main; }
+
+private slots:
+    void initTestCase() {
+        prepareApplication();
+        SoundChannel::startAudio();
+    }
+    void init() {
+        content = std::make_unique<ContentCopy>();
+        reports = std::make_unique<ReportRecorder>();
+        opened.clear();
+        setUrlOpener([this](const QUrl& u) {
+            opened << u;
+            return true;
+        });
+    }
+    void cleanup() {
+        menu.reset();
+        setUrlOpener({});
+        QVERIFY2(reports->reports.isEmpty(), qPrintable(reports->reports.join(u'\n')));
+        reports.reset();
+        content.reset();
+    }
+
+    void windowsAreCreatedInOrder();
+    void menuLayout();
+    void startPlaysTheFirstPieceAndTheBanner();
+    void musicTwiceStartsOnce();
+    void musicOneRightAfterStartChangesNothing();
+    void keyboardChoosesMusic();
+    void noMusicCloses();
+    void aPieceThatEndsLeavesSilence();
+    void startWithoutTheFirstPiece();
+    void gameOpensModallyAndReturns_data();
+    void gameOpensModallyAndReturns();
+    void bannerOpensTheHomePage();
+    void closeButtonClosesTheMenu();
+};
+
+void TestMainForm::windowsAreCreatedInOrder() {
+    start();
+    const QObjectList kids = menu->children();
+    QList<QObject*> games;
+    for (QObject* o : kids)
+        if (qobject_cast<QDialog*>(o))
+            games << o;
+    QCOMPARE(games, (QList<QObject*>{windows.form_howmany, windows.form_sac, windows.form_wit,
+                                     windows.form_ws}));
+    QCOMPARE(windows.form_howmany->windowTitle(), QStringLiteral("How many game"));
+}
+
+void TestMainForm::menuLayout() {
+    start();
+    QCOMPARE(menu->windowTitle(), QStringLiteral("Vellorin 1.0"));
+    QCOMPARE(menu->size(), QSize(468, 339));
+    QVERIFY(menu->windowFlags() & Qt::WindowMinimizeButtonHint);
+    QVERIFY(!(menu->windowFlags() & Qt::WindowMaximizeButtonHint));
+    const QList<std::pair<QWidget*, QRect>> places = {
+        {menu->gif_banner, {0, 0, 468, 60}},   {menu->button_g1, {16, 72, 65, 65}},
+        {menu->Memo1, {88, 72, 129, 65}},      {menu->button_g2, {256, 72, 65, 65}},
+        {menu->Memo2, {328, 72, 129, 65}},     {menu->Bevel1, {16, 144, 441, 2}},
+        {menu->button_g3, {16, 152, 65, 65}},  {menu->Memo3, {88, 152, 129, 65}},
+        {menu->button_g4, {256, 152, 65, 65}}, {menu->Memo4, {328, 152, 129, 65}},
+        {menu->Bevel2, {16, 224, 441, 2}},     {menu->box_music, {16, 232, 441, 41}},
+        {menu->rad_music1, {16, 16, 65, 17}},  {menu->rad_music2, {128, 16, 65, 17}},
+        {menu->rad_music3, {240, 16, 73, 17}}, {menu->rad_nomusic, {336, 16, 73, 17}},
+        {menu->Label1, {16, 304, 190, 13}},    {menu->Label2, {16, 320, 113, 13}},
+        {menu->BitBtn1, {408, 280, 41, 41}},
+    };
+    for (const auto& [w, r] : places)
+        QCOMPARE(w->geometry(), r);
+    QCOMPARE(menu->button_g1->text(), QStringLiteral("How many"));
+    QCOMPARE(menu->button_g2->text(), QStringLiteral("What is this"));
+    QCOMPARE(menu->button_g3->text(), QStringLiteral("Color&&Shape")); // shows one ampersand
+    QCOMPARE(menu->button_g4->text(), QStringLiteral("What sound"));
+    QCOMPARE(menu->Memo1->toPlainText(),
+             QStringLiteral("Version 1.0\nEnhance the recognition \nability of  the number"));
+    QCOMPARE(menu->Memo2->toPlainText(),
+             QStringLiteral("Version 1.0\n50 kinds of ordinary things"));
+    QCOMPARE(menu->Memo3->toPlainText(),
+             QStringLiteral("Version 1.0\n5 kinds of shape ,7 kinds \nof color"));
+    QCOMPARE(menu->Memo4->toPlainText(), QStringLiteral("Version 1.0\n37 kinds of sound"));
+    QVERIFY(menu->Memo1->isReadOnly());
+    QCOMPARE(menu->box_music->title(), QStringLiteral("Select Music"));
+    QCOMPARE(menu->rad_nomusic->text(), QStringLiteral("No music"));
+    QVERIFY(menu->rad_music1->isChecked());
+    QCOMPARE(menu->Label1->palette().color(QPalette::WindowText), QColor(Qt::blue));
+    QVERIFY(menu->BitBtn1->text().isEmpty());
+    QCOMPARE(menu->gif_banner->frameCount(), 9);
+}
+
+void TestMainForm::startPlaysTheFirstPieceAndTheBanner() {
+    start();
+    QCOMPARE(music().openFile(), QStringLiteral("sound/1.mid"));
+    QVERIFY(music().isPlaying());
+    QVERIFY(menu->gif_banner->isPlaying());
+}
+
+void TestMainForm::musicTwiceStartsOnce() {
+    start();
+    QTest::mouseClick(menu->rad_music2, Qt::LeftButton);
+    QCOMPARE(music().openFile(), QStringLiteral("sound/2.mid"));
+    QVERIFY(music().isPlaying());
+    QTRY_VERIFY(music().position() > 300);
+    QTest::mouseClick(menu->rad_music2, Qt::LeftButton);
+    QVERIFY(music().position() > 300); // not started again
+    QVERIFY(menu->rad_music2->isChecked());
+    QTest::mouseClick(menu->rad_music3, Qt::LeftButton);
+    QCOMPARE(music().openFile(), QStringLiteral("sound/3.mid"));
+    QVERIFY(music().position() < 300);
+}
+
+void TestMainForm::musicOneRightAfterStartChangesNothing() {
+    start();
+    QTRY_VERIFY(music().position() > 300);
+    QTest::mouseClick(menu->rad_music1, Qt::LeftButton);
+    QCOMPARE(music().openFile(), QStringLiteral("sound/1.mid"));
+    QVERIFY(music().position() > 300);
+}
+
+void TestMainForm::keyboardChoosesMusic() {
+    start();
+    menu->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(menu.get()));
+    menu->rad_music1->setFocus();
+    QTest::keyClick(menu->rad_music1, Qt::Key_Right);
+    QVERIFY(menu->rad_music2->isChecked());
+    QCOMPARE(music().openFile(), QStringLiteral("sound/2.mid"));
+    QTest::keyClick(menu->rad_music2, Qt::Key_Right);
+    QCOMPARE(music().openFile(), QStringLiteral("sound/3.mid"));
+    QTest::keyClick(menu->rad_music3, Qt::Key_Right);
+    QVERIFY(menu->rad_nomusic->isChecked());
+    QVERIFY(!music().isOpen());
+}
+
+void TestMainForm::noMusicCloses() {
+    start();
+    QTest::mouseClick(menu->rad_nomusic, Qt::LeftButton);
+    QVERIFY(!music().isOpen());
+    QVERIFY(menu->gif_banner->isPlaying());
+}
+
+void TestMainForm::aPieceThatEndsLeavesSilence() {
+    content->write(QStringLiteral("sound/2.mid"), shortMidi(200));
+    start();
+    QTest::mouseClick(menu->rad_music2, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!music().isPlaying(), 5000);
+    QTest::qWait(300); // the end is not followed by a repeat
+    QVERIFY(!music().isPlaying());
+    QVERIFY(menu->rad_music2->isChecked());
+    QCOMPARE(music().openFile(), QStringLiteral("sound/2.mid"));
+}
+
+void TestMainForm::startWithoutTheFirstPiece() {
+    QVERIFY(content->remove(QStringLiteral("sound/1.mid")));
+    start();
+    QCOMPARE(reports->reports, QStringList{"Cannot open sound/1.mid: no such file."});
+    reports->reports.clear();
+    QVERIFY(menu->isVisible());
+    QVERIFY(!menu->gif_banner->isPlaying());
+    QVERIFY(menu->rad_music1->isChecked());
+    // Nothing is open, and choosing No music says nothing.
+    QTest::mouseClick(menu->rad_nomusic, Qt::LeftButton);
+    QVERIFY(reports->reports.isEmpty());
+    QTest::mouseClick(menu->rad_music2, Qt::LeftButton);
+    QCOMPARE(music().openFile(), QStringLiteral("sound/2.mid"));
+}
+
+void TestMainForm::gameOpensModallyAndReturns_data() {
+    QTest::addColumn<int>("button");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("How many") << 1 << "How many game";
+    QTest::newRow("What is this") << 2 << "What is this";
+    QTest::newRow("Shape and Color") << 3 << "Shape and Color";
+    QTest::newRow("What sound") << 4 << "What sound";
+}
+
+void TestMainForm::gameOpensModallyAndReturns() {
+    QFETCH(int, button);
+    QFETCH(QString, caption);
+    start();
+    QToolButton* buttons[] = {menu->button_g1, menu->button_g2, menu->button_g3, menu->button_g4};
+    QString seen;
+    bool modal = false;
+    bool musicUnder = false;
+    QTimer::singleShot(0, this, [&] {
+        auto* game = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!game)
+            return;
+        seen = game->windowTitle();
+        modal = game->isModal();
+        musicUnder = music().isPlaying();
+        game->close();
+    });
+    QTest::mouseClick(buttons[button - 1], Qt::LeftButton);
+    QCOMPARE(seen, caption);
+    QVERIFY(modal);
+    QVERIFY(musicUnder);
+    // Back in the menu: usable, and the music goes on.
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
+    QCOMPARE(music().openFile(), QStringLiteral("sound/1.mid"));
+    QVERIFY(music().isPlaying());
+}
+
+void TestMainForm::bannerOpensTheHomePage() {
+    start();
+    QTest::mouseClick(menu->gif_banner, Qt::LeftButton);
+    QCOMPARE(opened.size(), 1);
+    QCOMPARE(opened[0],
+             QUrl::fromLocalFile(QFileInfo(content->path("about/index.html")).canonicalFilePath()));
+    // A changed setting that would launch a program is refused and reported.
+    content->write(QStringLiteral("vellorin.ini"), "[publisher]\nhome_page=file:///bin/sh\n");
+    QTest::mouseClick(menu->gif_banner, Qt::LeftButton);
+    QCOMPARE(opened.size(), 1);
+    QCOMPARE(reports->reports.size(), 1);
+    QVERIFY(reports->takeOne().contains(u"file:///bin/sh"));
+}
+
+void TestMainForm::closeButtonClosesTheMenu() {
+    start();
+    QTest::mouseClick(menu->BitBtn1, Qt::LeftButton);
+    QVERIFY(!menu->isVisible());
+    menu.reset(); // the menu's end closes its music
+}
+
+QTEST_MAIN(TestMainForm)
+#include "tst_mainform.moc"
