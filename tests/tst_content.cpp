@@ -1,0 +1,169 @@
+// SPDX-FileCopyrightText: 2026 The Vellorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "contentroot.h"
+#include "fonts.h"
+#include "soundchannel.h"
+#include "tadodataset.h"
+#include "tanigif.h"
+
+#include <QFontMetrics>
+#include <QImageReader>
+#include <QtTest>
+
+namespace {
+struct WaveFacts {
+    bool ok = false;
+    int channels = 0;
+    int rate = 0;
+    int bits = 0;
+    double seconds = 0;
+    double rms = 0;
+    double peak = 0;
+};
+
+// Reads a PCM wave's format and measures it.
+WaveFacts measure(const QString& path) {
+    WaveFacts w;
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return w;
+    const QByteArray b = f.readAll();
+    if (b.size() < 12 || !b.startsWith("RIFF") || b.mid(8, 4) != "WAVE")
+        return w;
+    auto u16 = [&](qsizetype at) { return int(quint8(b[at]) | quint8(b[at + 1]) << 8); };
+    auto u32 = [&](qsizetype at) { return quint32(u16(at)) | quint32(u16(at + 2)) << 16; };
+    qsizetype at = 12;
+    QByteArray data;
+    while (at + 8 <= b.size()) {
+        const QByteArray id = b.mid(at, 4);
+        const quint32 len = u32(at + 4);
+        if (id == "fmt ") {
+            w.channels = u16(at + 10);
+            w.rate = int(u32(at + 12));
+            w.bits = u16(at + 22);
+        } else if (id == "data") {
+            data = b.mid(at + 8, len);
+        }
+        at += 8 + len + (len & 1);
+    }
+    if (w.bits != 16 || w.channels < 1 || w.rate <= 0 || data.isEmpty())
+        return w;
+    const auto* s = reinterpret_cast<const qint16*>(data.constData());
+    const qsizetype n = data.size() / 2;
+    double sum = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        const double v = s[i] / 32768.0;
+        sum += v * v;
+        w.peak = std::max(w.peak, std::abs(v));
+    }
+    w.rms = std::sqrt(sum / double(n));
+    w.seconds = double(n) / w.channels / w.rate;
+    w.ok = true;
+    return w;
+}
+
+QString word(ContentTable table, int key) {
+    TADODataSet set;
+    set.setLookup(table, key);
+    const LookupScope scope(set);
+    set.Open();
+    return set.field(table == ContentTable::wit ? QStringLiteral("wit_name")
+                                                : QStringLiteral("ws_name"));
+}
+} // namespace
+
+class TestContent : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() {
+        setContentRoot(QStringLiteral(VELLORIN_SHIPPED_ROOT));
+        SetHomeDirectory();
+        QVERIFY(SoundChannel::startAudio().isEmpty());
+    }
+
+    void whatIsThisPictures() {
+        for (int key = 1; key <= 50; ++key) {
+            const QString w = word(ContentTable::wit, key);
+            QVERIFY2(!w.isEmpty(), qPrintable(QString::number(key)));
+            TAniGIF g;
+            g.ReadGIF(contentpath::witPicture(QString::number(key)));
+            QCOMPARE(g.framePixmap().size(), QSize(100, 100));
+            QVERIFY(g.frameCount() >= 1 && g.frameCount() <= 2);
+            // On white, so it reads against the window.
+            QCOMPARE(g.framePixmap().toImage().pixelColor(0, 0), QColor(Qt::white));
+        }
+        QVERIFY(word(ContentTable::wit, 51).isEmpty());
+    }
+
+    void whatSoundSoundsAndWords() {
+        const QFontMetrics label(windowFont(32, true));
+        for (int key = 1; key <= 37; ++key) {
+            const QString name = contentpath::whatSound(key);
+            const QString w = word(ContentTable::ws, key);
+            QVERIFY2(!w.isEmpty(), qPrintable(name));
+            QVERIFY2(label.horizontalAdvance(w) <= 169, qPrintable(w));
+            const WaveFacts f = measure(name);
+            QVERIFY2(f.ok, qPrintable(name));
+            QVERIFY2(f.seconds >= 0.3 && f.seconds <= 4.0,
+                     qPrintable(QStringLiteral("%1 lasts %2 s").arg(name).arg(f.seconds)));
+            QVERIFY2(f.rms > 0.02, qPrintable(QStringLiteral("%1 is near silent").arg(name)));
+            QVERIFY2(f.peak < 0.95, qPrintable(QStringLiteral("%1 peaks above -1 dBFS").arg(name)));
+            SoundChannel c;
+            c.setFileName(name);
+            c.Open();
+        }
+        QVERIFY(word(ContentTable::ws, 38).isEmpty());
+    }
+
+    void musicAndRewardOpen() {
+        SoundChannel c;
+        for (int piece = 1; piece <= 3; ++piece) {
+            c.setFileName(contentpath::music(piece));
+            c.Open();
+            QCOMPARE(c.kind(), SoundChannel::Kind::Midi);
+        }
+        c.Close();
+        const WaveFacts reward = measure(contentpath::rewardSound());
+        QVERIFY(reward.ok);
+        QVERIFY(reward.seconds > 0.3 && reward.seconds < 1.5);
+        QVERIFY(reward.peak < 0.95 && reward.rms > 0.02);
+        c.setFileName(contentpath::rewardSound());
+        c.Open();
+    }
+
+    void windowPictures_data() {
+        QTest::addColumn<QString>("picture");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("frames");
+        QTest::newRow("banner") << ":/menu/banner.gif" << QSize(468, 60) << 9;
+        QTest::newRow("sun") << ":/frame/sun.gif" << QSize(100, 100) << 2;
+        QTest::newRow("cloud") << ":/frame/cloud.gif" << QSize(200, 100) << 1;
+        QTest::newRow("logo") << ":/frame/logo.gif" << QSize(177, 65) << 2;
+        QTest::newRow("character") << ":/frame/box.gif" << QSize(180, 300) << 3;
+        QTest::newRow("objects") << ":/howmany/objects.gif" << QSize(80, 107) << 4;
+        QTest::newRow("speakers") << ":/whatsound/speakers.gif" << QSize(378, 209) << 4;
+        QTest::newRow("exit") << ":/frame/exit.jpg" << QSize(107, 70) << 1;
+        QTest::newRow("again") << ":/frame/again.jpg" << QSize(107, 70) << 1;
+        for (int k = 1; k <= 10; ++k)
+            QTest::newRow(qPrintable(QStringLiteral("number %1").arg(k)))
+                << QStringLiteral(":/howmany/n%1.jpg").arg(k) << QSize(50, 63) << 1;
+        for (const char* g : {"howmany", "whatisthis", "shapecolor", "whatsound", "close"})
+            QTest::newRow(g) << QStringLiteral(":/menu/glyph_%1.png").arg(QLatin1String(g))
+                             << QSize(32, 32) << 1;
+    }
+
+    void windowPictures() {
+        QFETCH(QString, picture);
+        QFETCH(QSize, size);
+        QFETCH(int, frames);
+        QImageReader reader(picture);
+        QCOMPARE(reader.size(), size);
+        int count = 0;
+        while (!reader.read().isNull())
+            ++count;
+        QCOMPARE(count, frames);
+    }
+};
+
+QTEST_MAIN(TestContent)
+#include "tst_content.moc"
