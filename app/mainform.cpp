@@ -24,8 +24,8 @@ QToolButton* gameButton(QWidget* parent, const char* glyph, const char* caption,
     b->setText(QString::fromUtf8(caption));
     b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     b->setGeometry(x, y, 65, 65);
-    // The captions are laid out for the narrow classic face: keep the button's margins thin.
-    b->setStyleSheet(QStringLiteral("QToolButton { padding: 1px; }"));
+    // The captions were laid out for a narrower classic face; a pixel less keeps them whole.
+    b->setFont(windowFont(10));
     return b;
 }
 
