@@ -1,0 +1,115 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vellorin developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Builds the Debian package from the built tree, unpacks it and starts the game
+# from the unpacked files: what a family installs must open its menu.
+#
+#   package-smoke.sh CPACK CPACK-CONFIG
+set -euo pipefail
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+size_of() { xdotool getwindowgeometry "$1" | sed -n 's/.*Geometry: //p'; }
+
+# Runs inside the virtual display: start the game, look at its windows, end it.
+session() {
+    local exe=$1 work=$2
+    "$exe" >"$work/stdout" 2>"$work/stderr" &
+    local pid=$!
+    # A failed check must not leave the game behind.
+    trap 'kill -KILL "$pid" 2>/dev/null || true' EXIT
+    # The menu: the window of that title and the menu's fixed size.
+    local main="" w
+    for _ in $(seq 100); do
+        for w in $(xdotool search --onlyvisible --name '^Vellorin 1\.0$' 2>/dev/null || true); do
+            [ "$(size_of "$w")" = 468x339 ] && main=$w
+        done
+        [ -n "$main" ] && break
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.2
+    done
+    [ -n "$main" ] || { cat "$work/stderr" >&2; fail "no 468x339 window titled \"Vellorin 1.0\" appeared"; }
+
+    sleep 3
+    kill -0 "$pid" 2>/dev/null || { cat "$work/stderr" >&2; fail "the game ended on its own"; }
+
+    # An error report is a second window, of the game and captioned with its title.
+    local by_pid by_name
+    by_pid=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null || true)
+    by_name=$(xdotool search --onlyvisible --name '^Vellorin' 2>/dev/null || true)
+    [ "$by_pid" = "$main" ] && [ "$by_name" = "$main" ] \
+        || fail "expected the menu alone, saw windows: $(for w in $by_pid $by_name; do
+               printf '%s (%s) ' "$(xdotool getwindowname "$w")" "$(size_of "$w")"; done)"
+
+    kill -TERM "$pid"
+    for _ in $(seq 50); do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.2
+    done
+    if kill -0 "$pid" 2>/dev/null; then
+        kill -KILL "$pid"
+        fail "SIGTERM did not end the game"
+    fi
+    wait "$pid" || true
+
+    [ ! -s "$work/stderr" ] || { cat "$work/stderr" >&2; fail "the game wrote to stderr"; }
+}
+
+if [ "${1:-}" = --session ]; then
+    session "$2" "$3"
+    exit 0
+fi
+
+cpack=$1
+config=$2
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+
+"$cpack" -G DEB --config "$config" -B "$tmp/out" >"$tmp/cpack.log" 2>&1 \
+    || { cat "$tmp/cpack.log" >&2; fail "cpack failed"; }
+debs=("$tmp"/out/vellorin_*.deb)
+[ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "cpack made no single vellorin_*.deb"
+deb=${debs[0]}
+
+dpkg-deb -x "$deb" "$tmp/root"
+lib=$tmp/root/usr/lib/vellorin
+
+# The content root travels whole with the program, and nothing else goes in it.
+for f in vellorin vellorin.ini data.mdb about/index.html sound/1.mid \
+    sound/howmany/dog_yes.wav sound/whatsound/1.wav images/wit/1.gif; do
+    [ -f "$lib/$f" ] || fail "the package lacks usr/lib/vellorin/$f"
+done
+extra=$(ls "$lib" | grep -vxE 'vellorin|vellorin\.ini|data\.mdb|about|images|sound' || true)
+[ -z "$extra" ] || fail "unexpected files in usr/lib/vellorin: $extra"
+
+# The game is the one program shipped: no tests, tools or benchmarks.
+programs=$(cd "$tmp/root" && find . -type f -perm -u+x | sort | tr '\n' ' ')
+[ "$programs" = "./usr/games/vellorin ./usr/lib/vellorin/vellorin " ] \
+    || fail "unexpected programs in the package: $programs"
+
+# Owned by root and writable by nobody else.
+bad_modes=$(dpkg-deb -c "$deb" | awk '$2 != "root/root" || $1 ~ /^.....w|^........w/')
+[ -z "$bad_modes" ] || fail "wrong owner or mode: $bad_modes"
+
+launcher=$tmp/root/usr/games/vellorin
+grep -qx 'exec "/usr/lib/vellorin/vellorin" "\$@"' "$launcher" \
+    || fail "the launcher does not start /usr/lib/vellorin/vellorin"
+sh -n "$launcher" || fail "the launcher is not a valid shell script"
+
+# The libraries come from the dependency scan; the soundfont and the platform
+# plugins are not linked and must be named by hand.
+depends=$(dpkg-deb -f "$deb" Depends)
+for d in libqt6widgets6 libsdl2-mixer-2.0-0 libsqlcipher0 \
+    'timgm6mb-soundfont | fluid-soundfont-gm' qt6-qpa-plugins; do
+    grep -qF "$d" <<<"$depends" || fail "Depends lacks $d: $depends"
+done
+
+# Start the unpacked game with an empty home; it must leave that home empty.
+mkdir -m 700 "$tmp/home" "$tmp/run"
+export HOME=$tmp/home XDG_RUNTIME_DIR=$tmp/run SDL_AUDIODRIVER=dummy
+unset XDG_CONFIG_HOME XDG_CACHE_HOME XDG_DATA_HOME
+touch "$tmp/started"
+xvfb-run -a -s '-screen 0 1024x768x24' bash "$0" --session "$lib/vellorin" "$tmp"
+written=$(find "$tmp/home" "$tmp/root" -newer "$tmp/started" -print | grep -vx "$tmp/home" || true)
+[ -z "$written" ] || fail "the game wrote files: $written"
+echo "package-smoke: $(basename "$deb") unpacks and starts"
