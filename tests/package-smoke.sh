@@ -15,7 +15,7 @@ size_of() { xdotool getwindowgeometry "$1" | sed -n 's/.*Geometry: //p'; }
 session() {
     local exe=$1 work=$2
     "$exe" >"$work/stdout" 2>"$work/stderr" &
-    local pid=$!
+    pid=$!
     # A failed check must not leave the game behind.
     trap 'kill -KILL "$pid" 2>/dev/null || true' EXIT
     # The menu: the window of that title and the menu's fixed size.
