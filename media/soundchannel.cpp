@@ -96,6 +96,34 @@ bool looksLikeMidi(const QString& name) {
     return tracks > 0 && found >= tracks;
 }
 
+// A RIFF wave whose chunks, the sound data among them, are all there. SDL plays the
+// part of a cut file it finds; the game reports it instead.
+bool isWholeWave(const QString& name) {
+    QFile f(name);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = f.readAll();
+    if (bytes.size() < 12 || !bytes.startsWith("RIFF") || bytes.mid(8, 4) != "WAVE")
+        return false;
+    auto le32 = [&](qsizetype at) {
+        return quint32(quint8(bytes[at])) | quint32(quint8(bytes[at + 1])) << 8 |
+               quint32(quint8(bytes[at + 2])) << 16 | quint32(quint8(bytes[at + 3])) << 24;
+    };
+    bool format = false;
+    bool data = false;
+    qsizetype at = 12;
+    while (at + 8 <= bytes.size()) {
+        const QByteArray id = bytes.mid(at, 4);
+        const quint32 length = le32(at + 4);
+        if (length > quint32(bytes.size() - at - 8))
+            return false;
+        format = format || id == "fmt ";
+        data = data || id == "data";
+        at += 8 + length + (length & 1);
+    }
+    return format && data;
+}
+
 QString cannotOpen(const QString& name, const QString& why) {
     return QStringLiteral("Cannot open %1: %2").arg(name, why);
 }
@@ -213,6 +241,9 @@ void SoundChannel::Open() {
         audio().musicOwner = this;
         kind_ = Kind::Midi;
     } else {
+        if (!isWholeWave(name))
+            throw PlatformError(
+                cannotOpen(name, QStringLiteral("it is not a wave file that can be played")));
         Mix_Chunk* c = Mix_LoadWAV_RW(SDL_RWFromFile(path.constData(), "rb"), 1);
         if (!c)
             throw PlatformError(cannotOpen(

@@ -4,6 +4,8 @@
 
 #include "platformerror.h"
 
+#include <QBuffer>
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 
@@ -21,11 +23,32 @@ TAniGIF::TAniGIF(QWidget* parent, const QString& picture) : ClickableLabel(paren
     }
 }
 
+namespace {
+// A whole GIF: its signature, and the trailer that ends it. Qt's reader shows what it
+// could decode of a cut file without complaint; the game reports it instead.
+bool isWholeGif(const QByteArray& bytes) {
+    if (!bytes.startsWith("GIF87a") && !bytes.startsWith("GIF89a"))
+        return false;
+    qsizetype end = bytes.size();
+    while (end > 0 && bytes[end - 1] == '\0')
+        --end;
+    return end > 13 && bytes[end - 1] == ';';
+}
+} // namespace
+
 void TAniGIF::load(const QString& path) {
     frames_.clear();
     delays_.clear();
-    QImageReader reader(path, "gif");
-    reader.setDecideFormatFromContent(true);
+    name_ = path;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    QByteArray bytes = file.readAll();
+    if (!isWholeGif(bytes))
+        return;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "gif");
     // A file of a few kilobytes does not hold thousands of frames; stop a damaged
     // file from making us decode forever.
     const int maxFrames = 1000;
@@ -39,7 +62,6 @@ void TAniGIF::load(const QString& path) {
         if (!reader.canRead())
             break;
     }
-    name_ = path;
 }
 
 void TAniGIF::Play() {
