@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QTimer>
 
 void prepareApplication() {
     QApplication::setApplicationName(QStringLiteral("vellorin"));
@@ -43,9 +44,6 @@ int runApplication() {
     Windows windows;
     try {
         prepareApplication();
-        const QString audioProblem = SoundChannel::startAudio();
-        if (!audioProblem.isEmpty())
-            reportError(audioProblem);
         main = createWindows(windows);
     } catch (const std::exception& e) {
         reportError(QString::fromUtf8(e.what()));
@@ -55,6 +53,9 @@ int runApplication() {
         return 1;
     }
     main->show();
+    // The menu starts its music once it is painted; should it never be (started
+    // minimised), a little later all the same.
+    QTimer::singleShot(1000, main.get(), [&main] { main->runCreationHandler(); });
     const int code = QApplication::exec();
     main.reset();
     SoundChannel::stopAudio();

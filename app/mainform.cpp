@@ -3,6 +3,7 @@
 #include "mainform.h"
 
 #include "contentroot.h"
+#include "errorreport.h"
 #include "fonts.h"
 #include "guard.h"
 #include "homepage.h"
@@ -14,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScreen>
+#include <QTimer>
 #include <QToolButton>
 
 namespace {
@@ -128,8 +130,24 @@ Tform_main::Tform_main(QWidget* parent)
     onChecked(rad_music2, this, &Tform_main::rad_music2Click);
     onChecked(rad_music3, this, &Tform_main::rad_music3Click);
     onChecked(rad_nomusic, this, &Tform_main::rad_nomusicClick);
+}
 
+void Tform_main::runCreationHandler() {
+    if (created_)
+        return;
+    created_ = true;
+    // The sound output opens here too, off the path to the first picture of the menu.
+    const QString audioProblem = SoundChannel::startAudio();
+    if (!audioProblem.isEmpty())
+        reportError(audioProblem);
     runGuarded([this] { FormCreate(); });
+}
+
+void Tform_main::paintEvent(QPaintEvent* event) {
+    QWidget::paintEvent(event);
+    // Queued, so the painted menu reaches the screen before the music loads.
+    if (!created_)
+        QTimer::singleShot(0, this, &Tform_main::runCreationHandler);
 }
 
 Tform_main::~Tform_main() {

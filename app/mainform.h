@@ -31,6 +31,10 @@ public:
     };
     void setGames(const Games& games) { games_ = games; }
 
+    // The creation handler, inside the error boundary, run once. The menu runs it as soon
+    // as it is on screen: loading the MIDI synthesiser takes longer than all the rest of
+    // start-up, and the child should see the menu meanwhile.
+    void runCreationHandler();
     void FormCreate();
     void FormDestroy();
     void rad_music1Click();
@@ -66,9 +70,13 @@ public:
     QLabel* const Label2;
     QToolButton* const BitBtn1;
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     void playPiece(int piece);
     static void showGame(QDialog* game);
 
     Games games_;
+    bool created_ = false;
 };

@@ -33,7 +33,7 @@ QString sdlError() {
 bool openDevice() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         return false;
-    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 2048) != 0) {
+    if (Mix_OpenAudio(22050, AUDIO_S16SYS, 2, 1024) != 0) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
@@ -167,7 +167,8 @@ QString SoundChannel::startAudio() {
         if (!openDevice())
             return problem;
     }
-    Mix_Init(MIX_INIT_MID);
+    // The MIDI synthesiser starts with the first piece (Mix_LoadMUS), not here: it
+    // probes sound servers and costs more than the whole menu.
     chooseSoundFont();
     ensureMixerChannels(int(a.byMixerChannel.size()));
     Mix_ChannelFinished(&AudioEvents::channelDone);

@@ -7,23 +7,15 @@
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QImageReader>
+#include <QList>
 
 namespace {
 constexpr int defaultDelayMs = 500;
-}
+// Every frame is a whole canvas: refuse a file that would need more than this.
+constexpr qint64 pixelBudget = 32 * 1024 * 1024;
 
-TAniGIF::TAniGIF(QWidget* parent, const QString& picture) : ClickableLabel(parent) {
-    timer_.setSingleShot(true);
-    connect(&timer_, &QTimer::timeout, this, &TAniGIF::advance);
-    if (!picture.isEmpty()) {
-        load(picture);
-        if (!frames_.isEmpty())
-            showFrame(0);
-    }
-}
-
-namespace {
 // A whole GIF: its signature, and the trailer that ends it. Qt's reader shows what it
 // could decode of a cut file without complaint; the game reports it instead.
 bool isWholeGif(const QByteArray& bytes) {
@@ -36,40 +28,112 @@ bool isWholeGif(const QByteArray& bytes) {
 }
 } // namespace
 
-void TAniGIF::load(const QString& path) {
-    frames_.clear();
-    delays_.clear();
-    name_ = path;
+// One decoded picture. The first frame is decoded at once, the others when the
+// picture first moves or shows another frame, so windows appear sooner.
+struct GifPicture {
+    QByteArray bytes; // kept until every frame is decoded
+    QList<QPixmap> frames;
+    QList<int> delays;
+    int count = 0;
+    bool tooLarge = false;
+
+    static std::shared_ptr<GifPicture> open(const QString& path);
+    void decodeAll();
+};
+
+std::shared_ptr<GifPicture> GifPicture::open(const QString& path) {
+    auto p = std::make_shared<GifPicture>();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return;
+        return p;
     QByteArray bytes = file.readAll();
     if (!isWholeGif(bytes))
+        return p;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "gif");
+    const int count = reader.imageCount();
+    const QSize canvas = reader.size();
+    if (count <= 0 || canvas.isEmpty())
+        return p;
+    if (qint64(canvas.width()) * canvas.height() * count > pixelBudget) {
+        p->tooLarge = true;
+        return p;
+    }
+    const QImage first = reader.read();
+    if (first.isNull())
+        return p;
+    p->frames.append(QPixmap::fromImage(first));
+    p->delays.append(reader.nextImageDelay() >= 0 ? reader.nextImageDelay() : defaultDelayMs);
+    p->count = count;
+    if (count > 1)
+        p->bytes = std::move(bytes);
+    return p;
+}
+
+void GifPicture::decodeAll() {
+    if (bytes.isEmpty())
         return;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, "gif");
-    // A file of a few kilobytes does not hold thousands of frames; stop a damaged
-    // file from making us decode forever.
-    const int maxFrames = 1000;
-    while (int(frames_.size()) < maxFrames) {
-        QImage image = reader.read();
+    QList<QPixmap> all;
+    QList<int> allDelays;
+    while (int(all.size()) < count) {
+        const QImage image = reader.read();
         if (image.isNull())
             break;
-        const int delay = reader.nextImageDelay();
-        frames_.append(QPixmap::fromImage(std::move(image)));
-        delays_.append(delay >= 0 ? delay : defaultDelayMs);
-        if (!reader.canRead())
-            break;
+        const int d = reader.nextImageDelay();
+        all.append(QPixmap::fromImage(image));
+        allDelays.append(d >= 0 ? d : defaultDelayMs);
     }
+    if (all.size() > frames.size()) {
+        frames = std::move(all);
+        delays = std::move(allDelays);
+    }
+    // A frame that would not decode ends the picture where it stops.
+    count = int(frames.size());
+    bytes.clear();
+}
+
+namespace {
+// The pictures windows carry with them never change: each is decoded once for all.
+std::shared_ptr<GifPicture> carried(const QString& path) {
+    static QHash<QString, std::shared_ptr<GifPicture>> pictures;
+    auto& p = pictures[path];
+    if (!p)
+        p = GifPicture::open(path);
+    return p;
+}
+} // namespace
+
+TAniGIF::TAniGIF(QWidget* parent, const QString& picture) : ClickableLabel(parent) {
+    timer_.setSingleShot(true);
+    connect(&timer_, &QTimer::timeout, this, &TAniGIF::advance);
+    if (!picture.isEmpty()) {
+        picture_ = picture.startsWith(u':') ? carried(picture) : GifPicture::open(picture);
+        name_ = picture;
+        if (picture_->count > 0)
+            showFrame(0);
+    }
+}
+
+int TAniGIF::frameCount() const {
+    return picture_ ? picture_->count : 0;
+}
+
+int TAniGIF::delay() const {
+    return picture_ ? picture_->delays.value(current_, defaultDelayMs) : defaultDelayMs;
 }
 
 void TAniGIF::Play() {
     if (playing_)
         return;
     playing_ = true;
-    if (frames_.size() > 1)
-        timer_.start(delays_.value(current_, defaultDelayMs));
+    if (frameCount() > 1) {
+        picture_->decodeAll();
+        timer_.start(delay());
+    }
 }
 
 void TAniGIF::Stop() {
@@ -78,41 +142,50 @@ void TAniGIF::Stop() {
 }
 
 void TAniGIF::ReadGIF(const QString& path) {
-    load(path);
+    picture_ = GifPicture::open(path);
+    name_ = path;
     current_ = 0;
     timer_.stop();
-    if (frames_.isEmpty()) {
+    if (picture_->count == 0) {
+        const bool tooLarge = picture_->tooLarge;
+        picture_.reset();
         clear();
-        const QString why = QFileInfo::exists(path)
-                                ? QStringLiteral("it is not a picture the game can show")
-                                : QStringLiteral("no such file");
+        const QString why = !QFileInfo::exists(path) ? QStringLiteral("no such file")
+                            : tooLarge               ? QStringLiteral("the picture is too large")
+                                       : QStringLiteral("it is not a picture the game can show");
         throw PlatformError(QStringLiteral("Cannot open %1: %2").arg(path, why));
     }
     showFrame(0);
-    if (playing_ && frames_.size() > 1)
-        timer_.start(delays_.value(0, defaultDelayMs));
+    if (playing_ && frameCount() > 1) {
+        picture_->decodeAll();
+        timer_.start(delay());
+    }
 }
 
 void TAniGIF::Frame(qint16 frame) {
-    if (frame < 0 || frame >= frames_.size())
+    if (frame < 0 || frame >= frameCount())
+        return;
+    if (frame > 0)
+        picture_->decodeAll();
+    if (frame >= frameCount())
         return;
     showFrame(frame);
-    if (playing_ && frames_.size() > 1)
-        timer_.start(delays_.value(current_, defaultDelayMs));
+    if (playing_ && frameCount() > 1)
+        timer_.start(delay());
 }
 
 QPixmap TAniGIF::framePixmap() const {
-    return frames_.value(current_);
+    return picture_ ? picture_->frames.value(current_) : QPixmap();
 }
 
 void TAniGIF::showFrame(int frame) {
     current_ = frame;
-    setPixmap(frames_.value(frame));
+    setPixmap(picture_->frames.value(frame));
 }
 
 void TAniGIF::advance() {
-    if (!playing_ || frames_.size() < 2)
+    if (!playing_ || frameCount() < 2)
         return;
-    showFrame((current_ + 1) % int(frames_.size()));
-    timer_.start(delays_.value(current_, defaultDelayMs));
+    showFrame((current_ + 1) % frameCount());
+    timer_.start(delay());
 }

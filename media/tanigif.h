@@ -4,9 +4,11 @@
 
 #include "clickablelabel.h"
 
-#include <QList>
 #include <QPixmap>
 #include <QTimer>
+#include <memory>
+
+struct GifPicture;
 
 // The animated picture control: shows one GIF picture, animates it (looping, each
 // frame for the delay the file gives), shows a chosen frame, loads another GIF file,
@@ -30,19 +32,18 @@ public:
     void Frame(qint16 frame);
 
     int frame() const { return current_; }
-    int frameCount() const { return int(frames_.size()); }
+    int frameCount() const;
     bool isPlaying() const { return playing_; }
     QString pictureName() const { return name_; }
     // The picture of the frame shown (null when empty), for tests and checks.
     QPixmap framePixmap() const;
 
 private:
-    void load(const QString& path);
     void showFrame(int frame);
     void advance();
+    int delay() const;
 
-    QList<QPixmap> frames_;
-    QList<int> delays_;
+    std::shared_ptr<GifPicture> picture_;
     QString name_;
     int current_ = 0;
     bool playing_ = false;

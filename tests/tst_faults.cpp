@@ -156,6 +156,7 @@ private slots:
         });
         menu = createWindows(w);
         menu->show();
+        menu->runCreationHandler();
         QVERIFY(reports->reports.isEmpty());
     }
     void cleanup() {

@@ -30,6 +30,7 @@ class TestMainForm : public QObject {
     void start() {
         menu = createWindows(windows);
         menu->show();
+        menu->runCreationHandler();
     }
     SoundChannel& music() { return *menu->mplay_main; }
 

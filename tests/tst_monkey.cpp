@@ -171,6 +171,7 @@ private slots:
         menu = createWindows(w);
         games = {w.form_howmany, w.form_sac, w.form_wit, w.form_ws};
         menu->show();
+        menu->runCreationHandler();
         QTimer::singleShot(0, this, [this, &rng, &second] { step(rng, second); });
         QCoreApplication::exec();
         qInfo("rss %ld kB after %d clicks", residentKb(), done);

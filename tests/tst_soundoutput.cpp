@@ -42,7 +42,7 @@ private slots:
             c.Open();
             const qint64 start = written();
             c.Play();
-            QTRY_VERIFY_WITH_TIMEOUT(written() > start + 44100 * 4, 10000); // a second of output
+            QTRY_VERIFY_WITH_TIMEOUT(written() > start + 22050 * 4, 10000); // a second of output
             QVERIFY2(peakAfter(start) > 300, name);
             c.Close();
         }
@@ -57,7 +57,7 @@ private slots:
         // Let what was already mixed drain, then listen to a fresh stretch.
         QTest::qWait(300);
         const qint64 start = written();
-        QTRY_VERIFY(written() > start + 44100);
+        QTRY_VERIFY(written() > start + 22050);
         QCOMPARE(peakAfter(start), 0);
     }
 };
