@@ -57,6 +57,9 @@ void TestSoundChannel::initTestCase() {
     write(QStringLiteral("sound/cut.wav"), sineWave(500).left(30));
     write(QStringLiteral("sound/tune.ogg"), QByteArray("OggS"));
     QDir().mkpath(QStringLiteral("sound/folder.wav"));
+    // Found by fuzzing: SDL_mixer leaked the stream of such a file.
+    QVERIFY(QFile::copy(QStringLiteral(VELLORIN_FIXTURES "/fuzz/short-unknown.wav"),
+                        QStringLiteral("sound/short-unknown.wav")));
 }
 
 void TestSoundChannel::noFileOpen_data() {
@@ -95,6 +98,9 @@ void TestSoundChannel::openFailures_data() {
                                 << "Cannot open sound/empty.wav: it is not a wave file";
     QTest::newRow("truncated wave") << "sound/cut.wav"
                                     << "Cannot open sound/cut.wav: it is not a wave file";
+    QTest::newRow("nine bytes, no header")
+        << "sound/short-unknown.wav"
+        << "Cannot open sound/short-unknown.wav: it is not a wave file";
     QTest::newRow("unknown kind")
         << "sound/tune.ogg"
         << "Cannot open sound/tune.ogg: not a sound file the game can play";

@@ -18,6 +18,19 @@ private slots:
         QDir().mkpath(QStringLiteral("images/wit"));
         QVERIFY(QFile::copy(QStringLiteral(":/howmany/objects.gif"),
                             QStringLiteral("images/wit/4.gif")));
+        // A tiny file that asks for three 4096x4096 frames: 200 MB of pixels.
+        QByteArray huge("GIF89a");
+        huge += QByteArray::fromHex("00100010"
+                                    "800000"
+                                    "000000"
+                                    "ffffff");
+        for (int i = 0; i < 3; ++i)
+            huge += QByteArray::fromHex("21f904000a0000002c0000000001000100000202440100");
+        huge += ';';
+        QFile big(QStringLiteral("images/wit/huge.gif"));
+        QVERIFY(big.open(QIODevice::WriteOnly));
+        big.write(huge);
+        big.close();
         QFile text(QStringLiteral("images/wit/text.gif"));
         QVERIFY(text.open(QIODevice::WriteOnly));
         text.write("not a picture");
