@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <cmath>
+#include <memory>
 
 // Records every error report instead of showing a box.
 struct ReportRecorder {
@@ -107,3 +108,29 @@ inline QByteArray shortMidi(int milliseconds) {
     file += QByteArray(reinterpret_cast<const char*>(&len), 4) + track;
     return file;
 }
+
+// One game window over a fresh copy of the content, with its reports recorded; a test
+// class inherits it and calls begin() from init() and end() from cleanup().
+template <typename Form> struct WindowFixture {
+    std::unique_ptr<ContentCopy> content;
+    std::unique_ptr<ReportRecorder> reports;
+    std::unique_ptr<Form> form;
+
+    void begin() {
+        content = std::make_unique<ContentCopy>();
+        reports = std::make_unique<ReportRecorder>();
+    }
+    void open() {
+        form = std::make_unique<Form>();
+        form->show();
+    }
+    // The reports no test expected; empty when all is well.
+    QString end() {
+        form.reset();
+        const QString left = reports->reports.join(u'\n');
+        reports.reset();
+        content.reset();
+        setSecondsClock({});
+        return left;
+    }
+};

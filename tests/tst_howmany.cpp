@@ -41,26 +41,18 @@ void clickNumber(Tform_howmany& form, int k) {
 }
 } // namespace
 
-class TestHowMany : public QObject {
+class TestHowMany : public QObject, WindowFixture<Tform_howmany> {
     Q_OBJECT
-    std::unique_ptr<ContentCopy> content;
-    std::unique_ptr<ReportRecorder> reports;
-    std::unique_ptr<Tform_howmany> form;
 
 private slots:
     void initTestCase() { SoundChannel::startAudio(); }
     void init() {
-        content = std::make_unique<ContentCopy>();
-        reports = std::make_unique<ReportRecorder>();
-        form = std::make_unique<Tform_howmany>();
-        form->show();
+        begin();
+        open();
     }
     void cleanup() {
-        form.reset();
-        QVERIFY2(reports->reports.isEmpty(), qPrintable(reports->reports.join(u'\n')));
-        reports.reset();
-        content.reset();
-        setSecondsClock({});
+        const QString unexpected = end();
+        QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected));
     }
 
     void frameLayout();

@@ -13,26 +13,18 @@ const QColor white(255, 255, 255);
 const QColor black(0, 0, 0);
 } // namespace
 
-class TestSac : public QObject {
+class TestSac : public QObject, WindowFixture<Tform_sac> {
     Q_OBJECT
-    std::unique_ptr<ContentCopy> content;
-    std::unique_ptr<ReportRecorder> reports;
-    std::unique_ptr<Tform_sac> form;
 
 private slots:
     void initTestCase() { SoundChannel::startAudio(); }
     void init() {
-        content = std::make_unique<ContentCopy>();
-        reports = std::make_unique<ReportRecorder>();
-        form = std::make_unique<Tform_sac>();
-        form->show();
+        begin();
+        open();
     }
     void cleanup() {
-        form.reset();
-        QVERIFY2(reports->reports.isEmpty(), qPrintable(reports->reports.join(u'\n')));
-        reports.reset();
-        content.reset();
-        setSecondsClock({});
+        const QString unexpected = end();
+        QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected));
     }
 
     void controls();

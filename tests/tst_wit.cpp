@@ -13,29 +13,15 @@ QString keyOf(const TAniGIF* g) {
 }
 } // namespace
 
-class TestWit : public QObject {
+class TestWit : public QObject, WindowFixture<Tform_wit> {
     Q_OBJECT
-    std::unique_ptr<ContentCopy> content;
-    std::unique_ptr<ReportRecorder> reports;
-    std::unique_ptr<Tform_wit> form;
-
-    void open() {
-        form = std::make_unique<Tform_wit>();
-        form->show();
-    }
 
 private slots:
     void initTestCase() { SoundChannel::startAudio(); }
-    void init() {
-        content = std::make_unique<ContentCopy>();
-        reports = std::make_unique<ReportRecorder>();
-    }
+    void init() { begin(); }
     void cleanup() {
-        form.reset();
-        QVERIFY2(reports->reports.isEmpty(), qPrintable(reports->reports.join(u'\n')));
-        reports.reset();
-        content.reset();
-        setSecondsClock({});
+        const QString unexpected = end();
+        QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected));
     }
 
     void controls();
