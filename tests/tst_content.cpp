@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Vellorin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "contentroot.h"
+#include "dbsupport.h"
 #include "fonts.h"
 #include "soundchannel.h"
 #include "tadodataset.h"
@@ -62,14 +63,6 @@ WaveFacts measure(const QString& path) {
     return w;
 }
 
-QString word(ContentTable table, int key) {
-    TADODataSet set;
-    set.setLookup(table, key);
-    const LookupScope scope(set);
-    set.Open();
-    return set.field(table == ContentTable::wit ? QStringLiteral("wit_name")
-                                                : QStringLiteral("ws_name"));
-}
 } // namespace
 
 class TestContent : public QObject {
@@ -83,7 +76,7 @@ private slots:
 
     void whatIsThisPictures() {
         for (int key = 1; key <= 50; ++key) {
-            const QString w = word(ContentTable::wit, key);
+            const QString w = wordFor(ContentTable::wit, key);
             QVERIFY2(!w.isEmpty(), qPrintable(QString::number(key)));
             TAniGIF g;
             g.ReadGIF(contentpath::witPicture(QString::number(key)));
@@ -92,14 +85,14 @@ private slots:
             // On white, so it reads against the window.
             QCOMPARE(g.framePixmap().toImage().pixelColor(0, 0), QColor(Qt::white));
         }
-        QVERIFY(word(ContentTable::wit, 51).isEmpty());
+        QVERIFY(wordFor(ContentTable::wit, 51).isEmpty());
     }
 
     void whatSoundSoundsAndWords() {
         const QFontMetrics label(windowFont(32, true));
         for (int key = 1; key <= 37; ++key) {
             const QString name = contentpath::whatSound(key);
-            const QString w = word(ContentTable::ws, key);
+            const QString w = wordFor(ContentTable::ws, key);
             QVERIFY2(!w.isEmpty(), qPrintable(name));
             QVERIFY2(label.horizontalAdvance(w) <= 169, qPrintable(w));
             const WaveFacts f = measure(name);
@@ -112,7 +105,7 @@ private slots:
             c.setFileName(name);
             c.Open();
         }
-        QVERIFY(word(ContentTable::ws, 38).isEmpty());
+        QVERIFY(wordFor(ContentTable::ws, 38).isEmpty());
     }
 
     void musicAndRewardOpen() {
