@@ -71,11 +71,7 @@ void ensureMixerChannels(int needed) {
 
 // SDL's MIDI readers accept almost anything and fail later, or play garbage; check the
 // file's chunks first: a header, then as many whole tracks as it announces.
-bool looksLikeMidi(const QString& name) {
-    QFile f(name);
-    if (!f.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray bytes = f.readAll();
+bool looksLikeMidi(const QByteArray& bytes) {
     auto be32 = [&](qsizetype at) {
         return quint32(quint8(bytes[at])) << 24 | quint32(quint8(bytes[at + 1])) << 16 |
                quint32(quint8(bytes[at + 2])) << 8 | quint32(quint8(bytes[at + 3]));
@@ -98,11 +94,7 @@ bool looksLikeMidi(const QString& name) {
 
 // A RIFF wave whose chunks, the sound data among them, are all there. SDL plays the
 // part of a cut file it finds; the game reports it instead.
-bool isWholeWave(const QString& name) {
-    QFile f(name);
-    if (!f.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray bytes = f.readAll();
+bool isWholeWave(const QByteArray& bytes) {
     if (bytes.size() < 12 || !bytes.startsWith("RIFF") || bytes.mid(8, 4) != "WAVE")
         return false;
     auto le32 = [&](qsizetype at) {
@@ -227,25 +219,34 @@ void SoundChannel::Open() {
         throw PlatformError(cannotOpen(name, QStringLiteral("not a sound file the game can play")));
     if (!audio().started)
         startAudio();
-    const QByteArray path = QFile::encodeName(name);
+    // Read once: checked here, then handed to SDL from memory.
+    QFile file(name);
+    if (!file.open(QIODevice::ReadOnly))
+        throw PlatformError(cannotOpen(name, QStringLiteral("the file cannot be read")));
+    QByteArray bytes = file.readAll();
     if (midi) {
         if (audio().musicOwner && audio().musicOwner != this)
             throw PlatformError(cannotOpen(name, QStringLiteral("the music device is in use")));
-        if (!looksLikeMidi(name))
+        if (!looksLikeMidi(bytes))
             throw PlatformError(cannotOpen(name, QStringLiteral("it is not a MIDI file")));
-        Mix_Music* m = Mix_LoadMUSType_RW(SDL_RWFromFile(path.constData(), "rb"), MUS_MID, 1);
-        if (!m)
+        // The music reads from these bytes while it plays: the channel keeps them.
+        musicBytes_ = std::move(bytes);
+        Mix_Music* m = Mix_LoadMUSType_RW(
+            SDL_RWFromConstMem(musicBytes_.constData(), int(musicBytes_.size())), MUS_MID, 1);
+        if (!m) {
+            musicBytes_.clear();
             throw PlatformError(cannotOpen(
                 name,
                 QStringLiteral("it is not a MIDI file that can be played (%1)").arg(sdlError())));
+        }
         music_ = m;
         audio().musicOwner = this;
         kind_ = Kind::Midi;
     } else {
-        if (!isWholeWave(name))
+        if (!isWholeWave(bytes))
             throw PlatformError(
                 cannotOpen(name, QStringLiteral("it is not a wave file that can be played")));
-        Mix_Chunk* c = Mix_LoadWAV_RW(SDL_RWFromFile(path.constData(), "rb"), 1);
+        Mix_Chunk* c = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.constData(), int(bytes.size())), 1);
         if (!c)
             throw PlatformError(cannotOpen(
                 name,
@@ -286,6 +287,7 @@ void SoundChannel::Close() {
         Mix_HaltMusic();
         Mix_FreeMusic(music_);
         music_ = nullptr;
+        musicBytes_.clear();
         audio().musicOwner = nullptr;
     } else if (kind_ == Kind::Wave) {
         if (mixerChannel_ < audio().allocated)

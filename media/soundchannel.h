@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QByteArray>
 #include <QElapsedTimer>
 #include <QObject>
 #include <QString>
@@ -62,5 +63,6 @@ private:
     int mixerChannel_;
     Mix_Chunk* chunk_ = nullptr;
     Mix_Music* music_ = nullptr;
+    QByteArray musicBytes_;
     QElapsedTimer started_;
 };
