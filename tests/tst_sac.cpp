@@ -52,9 +52,11 @@ void TestSac::controls() {
     for (int k = 0; k < 3; ++k)
         QCOMPARE(form->image_sac[k]->geometry(), QRect(lefts[k], 16, 145, 145));
     QCOMPARE(form->Label1->text(), QStringLiteral("Vellorin . Shape and Color 1.0"));
-    QCOMPARE(
-        QList<const char*>(color_names.begin(), color_names.end()),
-        (QList<const char*>{"0", "Red", "Blue", "Black", "Green", "Fuchsia", "Olive", "Yellow"}));
+    QStringList colours;
+    for (const char* c : color_names)
+        colours << QString::fromLatin1(c);
+    QCOMPARE(colours,
+             (QStringList{"0", "Red", "Blue", "Black", "Green", "Fuchsia", "Olive", "Yellow"}));
     QCOMPARE(QString::fromLatin1(shape_names[5]), QStringLiteral("elliptoid"));
     QCOMPARE(int(shape_names.size()), 6);
 }
