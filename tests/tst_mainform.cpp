@@ -59,6 +59,7 @@ private slots:
     void windowsAreCreatedInOrder();
     void menuLayout();
     void startPlaysTheFirstPieceAndTheBanner();
+    void creationHandlerRunsOnceTheMenuIsShown();
     void musicTwiceStartsOnce();
     void musicOneRightAfterStartChangesNothing();
     void keyboardChoosesMusic();
@@ -128,6 +129,19 @@ void TestMainForm::startPlaysTheFirstPieceAndTheBanner() {
     QCOMPARE(music().openFile(), QStringLiteral("sound/1.mid"));
     QVERIFY(music().isPlaying());
     QVERIFY(menu->gif_banner->isPlaying());
+}
+
+void TestMainForm::creationHandlerRunsOnceTheMenuIsShown() {
+    menu = createWindows(windows);
+    QVERIFY(!music().isOpen()); // not before the menu is on screen
+    menu->show();
+    QTRY_VERIFY(music().isPlaying());
+    QVERIFY(menu->gif_banner->isPlaying());
+    QTRY_VERIFY(music().position() > 300);
+    menu->repaint();
+    menu->runCreationHandler();
+    QTest::qWait(50);
+    QVERIFY(music().position() > 300); // not started again
 }
 
 void TestMainForm::musicTwiceStartsOnce() {
