@@ -124,8 +124,11 @@ QString cannotOpen(const QString& name, const QString& why) {
 // Mixer callbacks run on the audio thread; they only post to the UI thread.
 struct AudioEvents {
     static void channelDone(int mixerChannel) {
+        QCoreApplication* app = QCoreApplication::instance();
+        if (!app) // the program is ending
+            return;
         QMetaObject::invokeMethod(
-            QCoreApplication::instance(),
+            app,
             [mixerChannel] {
                 if (SoundChannel* c = ownerOf(mixerChannel))
                     c->deliverFinished();
@@ -133,8 +136,11 @@ struct AudioEvents {
             Qt::QueuedConnection);
     }
     static void musicDone() {
+        QCoreApplication* app = QCoreApplication::instance();
+        if (!app)
+            return;
         QMetaObject::invokeMethod(
-            QCoreApplication::instance(),
+            app,
             [] {
                 if (SoundChannel* c = audio().musicOwner)
                     c->deliverFinished();
