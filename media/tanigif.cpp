@@ -26,6 +26,42 @@ bool isWholeGif(const QByteArray& bytes) {
         --end;
     return end > 13 && bytes[end - 1] == ';';
 }
+// Each image's delay in milliseconds, as the file says. Qt's reader turns a delay of 0
+// into its own default, and the banner's first frame must pass at once. Empty when the
+// blocks cannot be walked.
+QList<int> delaysInFile(const QByteArray& b) {
+    QList<int> delays;
+    auto at = [&](qsizetype i) { return i < b.size() ? quint8(b[i]) : 0; };
+    auto skipSubBlocks = [&](qsizetype i) {
+        while (i < b.size() && at(i) != 0)
+            i += at(i) + 1;
+        return i + 1;
+    };
+    qsizetype i = 13;
+    if (at(10) & 0x80)
+        i += 3 * (1 << ((at(10) & 7) + 1));
+    int pending = -1;
+    while (i < b.size()) {
+        const int block = at(i);
+        if (block == 0x3B)
+            return delays;
+        if (block == 0x21) {
+            if (at(i + 1) == 0xF9 && at(i + 2) == 4)
+                pending = (at(i + 4) | at(i + 5) << 8) * 10;
+            i = skipSubBlocks(i + 2);
+        } else if (block == 0x2C) {
+            qsizetype j = i + 10;
+            if (at(i + 9) & 0x80)
+                j += 3 * (1 << ((at(i + 9) & 7) + 1));
+            i = skipSubBlocks(j + 1);
+            delays.append(pending >= 0 ? pending : defaultDelayMs);
+            pending = -1;
+        } else {
+            return {};
+        }
+    }
+    return {};
+}
 } // namespace
 
 // One decoded picture. The first frame is decoded at once, the others when the
@@ -34,6 +70,7 @@ struct GifPicture {
     QByteArray bytes; // kept until every frame is decoded
     QList<QPixmap> frames;
     QList<int> delays;
+    QList<int> fileDelays;
     int count = 0;
     bool tooLarge = false;
 
@@ -66,8 +103,12 @@ std::shared_ptr<GifPicture> GifPicture::open(const QString& path) {
     p->frames.append(QPixmap::fromImage(first));
     p->delays.append(reader.nextImageDelay() >= 0 ? reader.nextImageDelay() : defaultDelayMs);
     p->count = count;
-    if (count > 1)
+    if (count > 1) {
+        p->fileDelays = delaysInFile(bytes);
+        if (!p->fileDelays.isEmpty())
+            p->delays[0] = p->fileDelays[0];
         p->bytes = std::move(bytes);
+    }
     return p;
 }
 
@@ -89,7 +130,8 @@ void GifPicture::decodeAll() {
     }
     if (all.size() > frames.size()) {
         frames = std::move(all);
-        delays = std::move(allDelays);
+        delays = fileDelays.size() >= frames.size() ? fileDelays.mid(0, frames.size())
+                                                    : std::move(allDelays);
     }
     // A frame that would not decode ends the picture where it stops.
     count = int(frames.size());

@@ -32,6 +32,8 @@ public:
     void Frame(qint16 frame);
 
     int frame() const { return current_; }
+    // How long the frame shown stays, in milliseconds.
+    int frameDelay() const { return delay(); }
     int frameCount() const;
     bool isPlaying() const { return playing_; }
     QString pictureName() const { return name_; }

@@ -44,6 +44,15 @@ private slots:
         QCOMPARE(g.framePixmap().size(), QSize(80, 107));
     }
 
+    void delaysComeFromTheFile() {
+        TAniGIF banner(nullptr, QStringLiteral(":/menu/banner.gif"));
+        QCOMPARE(banner.frameDelay(), 0); // the first frame passes at once
+        banner.Frame(1);
+        QCOMPARE(banner.frameDelay(), 500);
+        TAniGIF sun(nullptr, QStringLiteral(":/frame/sun.gif"));
+        QCOMPARE(sun.frameDelay(), 500);
+    }
+
     void playLoopsAndStopKeepsTheFrame() {
         TAniGIF g(nullptr, QStringLiteral(":/frame/sun.gif"));
         g.Play();
