@@ -11,6 +11,10 @@
 #include <QStandardPaths>
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <algorithm>
+#include <cstring>
+#include <fluidsynth.h>
+#include <mutex>
 #include <vector>
 
 namespace {
@@ -40,19 +44,19 @@ bool openDevice() {
     return true;
 }
 
-// The system's General MIDI soundfont, unless the environment already names one.
-void chooseSoundFont() {
-    if (!qEnvironmentVariableIsEmpty("SDL_SOUNDFONTS"))
-        return;
+// The system's General MIDI soundfont, unless the environment names one.
+QString soundFont() {
+    const QString named = qEnvironmentVariable("SDL_SOUNDFONTS").section(u':', 0, 0);
+    if (!named.isEmpty())
+        return named;
     for (const char* name :
          {"sounds/sf2/default-GM.sf2", "sounds/sf2/FluidR3_GM.sf2", "sounds/sf2/TimGM6mb.sf2"}) {
         const QString found =
             QStandardPaths::locate(QStandardPaths::GenericDataLocation, QLatin1String(name));
-        if (!found.isEmpty()) {
-            Mix_SetSoundFonts(found.toUtf8().constData());
-            return;
-        }
+        if (!found.isEmpty())
+            return found;
     }
+    return {};
 }
 
 SoundChannel* ownerOf(int mixerChannel) {
@@ -149,6 +153,122 @@ struct AudioEvents {
     }
 };
 
+// The one MIDI synthesiser, FluidSynth, playing through the mixer's music stream. Ours
+// rather than the mixer's own: the soundfont loads once, not with every piece, and
+// reverb and chorus, which a child does not miss, are off to keep the idle menu cheap.
+class MidiSynth {
+public:
+    static MidiSynth& instance() {
+        static MidiSynth m;
+        return m;
+    }
+
+    // Loads the soundfont the first time; the reason when it cannot.
+    QString ensure() {
+        if (synth_)
+            return {};
+        int rate = 22050;
+        Uint16 format = 0;
+        Mix_QuerySpec(&rate, &format, &channels_);
+        fluid_settings_t* settings = new_fluid_settings();
+        fluid_settings_setnum(settings, "synth.sample-rate", rate);
+        fluid_settings_setint(settings, "synth.reverb.active", 0);
+        fluid_settings_setint(settings, "synth.chorus.active", 0);
+        fluid_settings_setint(settings, "synth.polyphony", 32);
+        fluid_settings_setnum(settings, "synth.gain", 1.0);
+        fluid_synth_t* synth = new_fluid_synth(settings);
+        const QString font = soundFont();
+        if (!synth || font.isEmpty() ||
+            fluid_synth_sfload(synth, QFile::encodeName(font).constData(), 1) == FLUID_FAILED) {
+            if (synth)
+                delete_fluid_synth(synth);
+            delete_fluid_settings(settings);
+            return font.isEmpty() ? QStringLiteral("no General MIDI soundfont is installed")
+                                  : QStringLiteral("the soundfont %1 cannot be loaded").arg(font);
+        }
+        fluid_synth_set_interp_method(synth, -1, FLUID_INTERP_LINEAR);
+        const std::lock_guard lock(mutex_);
+        settings_ = settings;
+        synth_ = synth;
+        return {};
+    }
+
+    bool start(const QByteArray& midi) {
+        const std::lock_guard lock(mutex_);
+        dropPlayer();
+        player_ = new_fluid_player(synth_);
+        if (!player_ ||
+            fluid_player_add_mem(player_, midi.constData(), size_t(midi.size())) != FLUID_OK ||
+            fluid_player_play(player_) != FLUID_OK) {
+            dropPlayer();
+            return false;
+        }
+        playing_ = true;
+        return true;
+    }
+
+    void stop() {
+        const std::lock_guard lock(mutex_);
+        dropPlayer();
+    }
+
+    bool playing() {
+        const std::lock_guard lock(mutex_);
+        return playing_;
+    }
+
+    void release() {
+        const std::lock_guard lock(mutex_);
+        dropPlayer();
+        if (synth_)
+            delete_fluid_synth(synth_);
+        if (settings_)
+            delete_fluid_settings(settings_);
+        synth_ = nullptr;
+        settings_ = nullptr;
+    }
+
+    // The mixer's music hook, on the audio thread.
+    static void render(void*, Uint8* stream, int length) {
+        MidiSynth& m = instance();
+        std::memset(stream, 0, size_t(length));
+        const std::lock_guard lock(m.mutex_);
+        if (!m.synth_ || (!m.playing_ && fluid_synth_get_active_voice_count(m.synth_) == 0))
+            return;
+        const int channels = std::max(1, m.channels_);
+        fluid_synth_write_s16(m.synth_, length / int(sizeof(Sint16)) / channels, stream, 0,
+                              channels, stream, channels > 1 ? 1 : 0, channels);
+        // The piece ends with its last event; its last notes ring out after.
+        if (m.playing_ && m.player_) {
+            const int total = fluid_player_get_total_ticks(m.player_);
+            if (fluid_player_get_status(m.player_) == FLUID_PLAYER_DONE ||
+                (total > 0 && fluid_player_get_current_tick(m.player_) >= total)) {
+                m.playing_ = false;
+                AudioEvents::musicDone();
+            }
+        }
+    }
+
+private:
+    void dropPlayer() {
+        if (player_) {
+            fluid_player_stop(player_);
+            delete_fluid_player(player_);
+            player_ = nullptr;
+        }
+        if (synth_)
+            fluid_synth_all_sounds_off(synth_, -1);
+        playing_ = false;
+    }
+
+    std::mutex mutex_;
+    fluid_settings_t* settings_ = nullptr;
+    fluid_synth_t* synth_ = nullptr;
+    fluid_player_t* player_ = nullptr;
+    int channels_ = 2;
+    bool playing_ = false;
+};
+
 QString SoundChannel::startAudio() {
     AudioState& a = audio();
     if (a.started)
@@ -165,12 +285,11 @@ QString SoundChannel::startAudio() {
         if (!openDevice())
             return problem;
     }
-    // The MIDI synthesiser starts with the first piece (Mix_LoadMUS), not here: it
-    // probes sound servers and costs more than the whole menu.
-    chooseSoundFont();
+    // The MIDI synthesiser loads with the first piece, not here: it costs more than
+    // the whole menu.
     ensureMixerChannels(int(a.byMixerChannel.size()));
     Mix_ChannelFinished(&AudioEvents::channelDone);
-    Mix_HookMusicFinished(&AudioEvents::musicDone);
+    Mix_HookMusic(&MidiSynth::render, nullptr);
     return problem;
 }
 
@@ -179,8 +298,9 @@ void SoundChannel::stopAudio() {
     if (!a.started)
         return;
     Mix_ChannelFinished(nullptr);
-    Mix_HookMusicFinished(nullptr);
+    Mix_HookMusic(nullptr, nullptr);
     Mix_CloseAudio();
+    MidiSynth::instance().release();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     a.started = false;
@@ -235,17 +355,10 @@ void SoundChannel::Open() {
             throw PlatformError(cannotOpen(name, QStringLiteral("the music device is in use")));
         if (!looksLikeMidi(bytes))
             throw PlatformError(cannotOpen(name, QStringLiteral("it is not a MIDI file")));
-        // The music reads from these bytes while it plays: the channel keeps them.
+        const QString synth = MidiSynth::instance().ensure();
+        if (!synth.isEmpty())
+            throw PlatformError(cannotOpen(name, synth));
         musicBytes_ = std::move(bytes);
-        Mix_Music* m = Mix_LoadMUSType_RW(
-            SDL_RWFromConstMem(musicBytes_.constData(), int(musicBytes_.size())), MUS_MID, 1);
-        if (!m) {
-            musicBytes_.clear();
-            throw PlatformError(cannotOpen(
-                name,
-                QStringLiteral("it is not a MIDI file that can be played (%1)").arg(sdlError())));
-        }
-        music_ = m;
         audio().musicOwner = this;
         kind_ = Kind::Midi;
     } else {
@@ -267,9 +380,10 @@ void SoundChannel::Play() {
     if (kind_ == Kind::None)
         throw PlatformError(QStringLiteral("No MCI device open"));
     if (kind_ == Kind::Midi) {
-        Mix_HaltMusic();
-        if (Mix_PlayMusic(music_, 0) != 0)
-            throw PlatformError(QStringLiteral("Cannot play %1: %2").arg(openFile_, sdlError()));
+        if (!MidiSynth::instance().start(musicBytes_))
+            throw PlatformError(
+                QStringLiteral("Cannot play %1: it is not a MIDI file that can be played")
+                    .arg(openFile_));
     } else {
         ensureMixerChannels(mixerChannel_ + 1);
         if (Mix_PlayChannel(mixerChannel_, chunk_, 0) < 0)
@@ -282,7 +396,7 @@ void SoundChannel::Stop() {
     if (kind_ == Kind::None)
         throw PlatformError(QStringLiteral("No MCI device open"));
     if (kind_ == Kind::Midi)
-        Mix_HaltMusic();
+        MidiSynth::instance().stop();
     else if (mixerChannel_ < audio().allocated)
         Mix_HaltChannel(mixerChannel_);
     started_.invalidate();
@@ -290,9 +404,7 @@ void SoundChannel::Stop() {
 
 void SoundChannel::Close() {
     if (kind_ == Kind::Midi) {
-        Mix_HaltMusic();
-        Mix_FreeMusic(music_);
-        music_ = nullptr;
+        MidiSynth::instance().stop();
         musicBytes_.clear();
         audio().musicOwner = nullptr;
     } else if (kind_ == Kind::Wave) {
@@ -308,7 +420,7 @@ void SoundChannel::Close() {
 
 bool SoundChannel::isPlaying() const {
     if (kind_ == Kind::Midi)
-        return Mix_PlayingMusic() != 0;
+        return MidiSynth::instance().playing();
     if (kind_ == Kind::Wave)
         return mixerChannel_ < audio().allocated && Mix_Playing(mixerChannel_) != 0 &&
                Mix_GetChunk(mixerChannel_) == chunk_;

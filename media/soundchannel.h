@@ -8,11 +8,10 @@
 #include <QString>
 
 struct Mix_Chunk;
-typedef struct _Mix_Music Mix_Music;
 
 // One window's sound channel. Wave files play as chunks on the channel's own mixer
-// channel, so channels sound at the same time; MIDI files become the mixer's single
-// music stream, which one channel at a time can hold.
+// channel, so channels sound at the same time; MIDI files play through the one MIDI
+// synthesiser on the mixer's music stream, which one channel at a time can hold.
 //
 // The file name is relative to the current directory (the content root).
 // Open closes what is open, then opens the file; Play starts from the beginning and
@@ -62,7 +61,6 @@ private:
     Kind kind_ = Kind::None;
     int mixerChannel_;
     Mix_Chunk* chunk_ = nullptr;
-    Mix_Music* music_ = nullptr;
     QByteArray musicBytes_;
     QElapsedTimer started_;
 };
