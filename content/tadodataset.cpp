@@ -3,6 +3,7 @@
 #include "tadodataset.h"
 
 #include "contentroot.h"
+#include "latelibrary.h"
 #include "platformerror.h"
 #include "settings.h"
 
@@ -21,6 +22,31 @@
 #endif
 
 namespace {
+#define VELLORIN_SQL_FUNCTIONS(X)                                                                  \
+    X(sqlite3_open_v2)                                                                             \
+    X(sqlite3_close_v2) X(sqlite3_key) X(sqlite3_exec) X(sqlite3_prepare_v2) X(sqlite3_finalize)   \
+        X(sqlite3_step) X(sqlite3_bind_int) X(sqlite3_bind_text) X(sqlite3_column_count)           \
+            X(sqlite3_column_name) X(sqlite3_column_text) X(sqlite3_column_bytes)
+
+// The database library's functions, loaded with the first lookup.
+struct SqlApi {
+    VELLORIN_SQL_FUNCTIONS(VELLORIN_LATE_POINTER)
+};
+SqlApi sqlApi;
+
+// The reason when the library cannot be loaded.
+QString loadSqlLibrary() {
+    static LateLibrary library(VELLORIN_SQLCIPHER_FILE);
+    SqlApi& api = sqlApi;
+    return library.bind({VELLORIN_SQL_FUNCTIONS(VELLORIN_LATE_ENTRY)}) ? QString()
+                                                                       : library.errorString();
+}
+
+// Only called once a connection exists, so the library is there.
+const SqlApi& sql() {
+    return sqlApi;
+}
+
 const QString databaseName = QLatin1String(contentpath::database);
 
 PlatformError cannotOpen(const QString& why) {
@@ -88,25 +114,28 @@ public:
         if (db_ && id == id_)
             return db_;
         drop();
+        const QString missing = loadSqlLibrary();
+        if (!missing.isEmpty())
+            throw cannotOpen(QStringLiteral("the database library is missing: %1").arg(missing));
         sqlite3* db = nullptr;
         // Plain read-only: no create flag, so a missing file is never made, and no
         // "immutable", so SQLite still notices a file changed in place.
-        const int rc = sqlite3_open_v2(QFile::encodeName(id.path).constData(), &db,
-                                       SQLITE_OPEN_READONLY, nullptr);
+        const int rc = sql().sqlite3_open_v2(QFile::encodeName(id.path).constData(), &db,
+                                             SQLITE_OPEN_READONLY, nullptr);
         if (rc != SQLITE_OK) {
-            sqlite3_close_v2(db);
+            sql().sqlite3_close_v2(db);
             throw cannotOpen(QStringLiteral("the file cannot be read"));
         }
         db_ = db;
         const QByteArray key = password.toUtf8();
-        if (sqlite3_key(db_, key.constData(), static_cast<int>(key.size())) != SQLITE_OK)
+        if (sql().sqlite3_key(db_, key.constData(), static_cast<int>(key.size())) != SQLITE_OK)
             throw cannotOpen(QStringLiteral("the database library refused the password"));
         exec("PRAGMA query_only=1");
         exec("PRAGMA temp_store=MEMORY");
         // The first read decrypts page one; a wrong password and a foreign file fail
         // here alike, SQLCipher cannot tell them apart.
-        const int first =
-            sqlite3_exec(db_, "select count(*) from sqlite_master", nullptr, nullptr, nullptr);
+        const int first = sql().sqlite3_exec(db_, "select count(*) from sqlite_master", nullptr,
+                                             nullptr, nullptr);
         if (first == SQLITE_NOTADB)
             throw cannotOpen(QStringLiteral("the password in %1 does not open it, or it is damaged")
                                  .arg(QLatin1String(contentpath::settingsFile)));
@@ -122,28 +151,28 @@ public:
 
     void drop() {
         if (db_)
-            sqlite3_close_v2(db_);
+            sql().sqlite3_close_v2(db_);
         db_ = nullptr;
         id_ = FileIdentity();
     }
 
 private:
-    void exec(const char* sql) {
-        if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
+    void exec(const char* statement) {
+        if (sql().sqlite3_exec(db_, statement, nullptr, nullptr, nullptr) != SQLITE_OK)
             throw cannotOpen(QStringLiteral("the database library refused to read it"));
     }
 
     bool quickCheckPasses() {
         sqlite3_stmt* st = nullptr;
-        if (sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &st, nullptr) != SQLITE_OK) {
-            sqlite3_finalize(st);
+        if (sql().sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &st, nullptr) != SQLITE_OK) {
+            sql().sqlite3_finalize(st);
             return false;
         }
         const bool ok =
-            sqlite3_step(st) == SQLITE_ROW &&
-            qstrcmp(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)), "ok") == 0 &&
-            sqlite3_step(st) == SQLITE_DONE;
-        sqlite3_finalize(st);
+            sql().sqlite3_step(st) == SQLITE_ROW &&
+            qstrcmp(reinterpret_cast<const char*>(sql().sqlite3_column_text(st, 0)), "ok") == 0 &&
+            sql().sqlite3_step(st) == SQLITE_DONE;
+        sql().sqlite3_finalize(st);
         return ok;
     }
 
@@ -155,17 +184,18 @@ private:
 bool hasTable(sqlite3* db, const char* table) {
     sqlite3_stmt* st = nullptr;
     bool found = false;
-    if (sqlite3_prepare_v2(db, "select 1 from sqlite_master where type = 'table' and name = ?", -1,
-                           &st, nullptr) == SQLITE_OK &&
-        sqlite3_bind_text(st, 1, table, -1, SQLITE_STATIC) == SQLITE_OK)
-        found = sqlite3_step(st) == SQLITE_ROW;
-    sqlite3_finalize(st);
+    if (sql().sqlite3_prepare_v2(db,
+                                 "select 1 from sqlite_master where type = 'table' and name = ?",
+                                 -1, &st, nullptr) == SQLITE_OK &&
+        sql().sqlite3_bind_text(st, 1, table, -1, SQLITE_STATIC) == SQLITE_OK)
+        found = sql().sqlite3_step(st) == SQLITE_ROW;
+    sql().sqlite3_finalize(st);
     return found;
 }
 
 class Statement {
 public:
-    ~Statement() { sqlite3_finalize(st_); }
+    ~Statement() { sql().sqlite3_finalize(st_); }
     sqlite3_stmt** out() { return &st_; }
     sqlite3_stmt* get() const { return st_; }
 
@@ -227,25 +257,25 @@ void TADODataSet::Open() {
         sqlite3* db = shared.connect(identify(info, password), password);
 
         Statement st;
-        if (sqlite3_prepare_v2(db, d->query(), -1, st.out(), nullptr) != SQLITE_OK) {
+        if (sql().sqlite3_prepare_v2(db, d->query(), -1, st.out(), nullptr) != SQLITE_OK) {
             if (!hasTable(db, d->tableName()))
                 throw damaged(
                     QStringLiteral("it has no table %1").arg(QLatin1String(d->tableName())));
             throw damaged(QStringLiteral("its table %1 has the wrong columns")
                               .arg(QLatin1String(d->tableName())));
         }
-        sqlite3_bind_int(st.get(), 1, d->key);
+        sql().sqlite3_bind_int(st.get(), 1, d->key);
         QStringList columns;
         QStringList values;
-        const int count = sqlite3_column_count(st.get());
+        const int count = sql().sqlite3_column_count(st.get());
         for (int i = 0; i < count; ++i)
-            columns << QString::fromUtf8(sqlite3_column_name(st.get(), i));
-        const int rc = sqlite3_step(st.get());
+            columns << QString::fromUtf8(sql().sqlite3_column_name(st.get(), i));
+        const int rc = sql().sqlite3_step(st.get());
         if (rc == SQLITE_ROW) {
             for (int i = 0; i < count; ++i)
                 values << QString::fromUtf8(
-                    reinterpret_cast<const char*>(sqlite3_column_text(st.get(), i)),
-                    sqlite3_column_bytes(st.get(), i));
+                    reinterpret_cast<const char*>(sql().sqlite3_column_text(st.get(), i)),
+                    sql().sqlite3_column_bytes(st.get(), i));
         } else if (rc != SQLITE_DONE) {
             throw damaged(QStringLiteral("part of it cannot be read"));
         }

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "soundchannel.h"
 
+#include "latelibrary.h"
 #include "platformerror.h"
 
 #include <QCoreApplication>
@@ -18,8 +19,56 @@
 #include <vector>
 
 namespace {
+#define VELLORIN_SDL_FUNCTIONS(X)                                                                  \
+    X(SDL_InitSubSystem) X(SDL_QuitSubSystem) X(SDL_SetHint) X(SDL_GetError) X(SDL_RWFromConstMem)
+#define VELLORIN_MIXER_FUNCTIONS(X)                                                                \
+    X(Mix_OpenAudio)                                                                               \
+    X(Mix_CloseAudio) X(Mix_Quit) X(Mix_QuerySpec) X(Mix_AllocateChannels) X(Mix_ChannelFinished)  \
+        X(Mix_HookMusic) X(Mix_LoadWAV_RW) X(Mix_FreeChunk) X(Mix_PlayChannel) X(Mix_HaltChannel)  \
+            X(Mix_Playing) X(Mix_GetChunk)
+#define VELLORIN_SYNTH_FUNCTIONS(X)                                                                \
+    X(new_fluid_settings)                                                                          \
+    X(delete_fluid_settings) X(fluid_settings_setnum) X(fluid_settings_setint) X(new_fluid_synth)  \
+        X(delete_fluid_synth) X(fluid_synth_sfload) X(fluid_synth_set_interp_method)               \
+            X(fluid_synth_get_active_voice_count) X(fluid_synth_write_s16)                         \
+                X(fluid_synth_all_sounds_off) X(new_fluid_player) X(delete_fluid_player)           \
+                    X(fluid_player_add_mem) X(fluid_player_play) X(fluid_player_stop)              \
+                        X(fluid_player_get_status) X(fluid_player_get_total_ticks)                 \
+                            X(fluid_player_get_current_tick)
+
+// The sound libraries' functions, loaded with the audio output.
+struct SoundApi {
+    VELLORIN_SDL_FUNCTIONS(VELLORIN_LATE_POINTER)
+    VELLORIN_MIXER_FUNCTIONS(VELLORIN_LATE_POINTER)
+    VELLORIN_SYNTH_FUNCTIONS(VELLORIN_LATE_POINTER)
+};
+
+SoundApi soundApi;
+
+// Loads the three libraries once; the reason when one cannot be.
+QString loadSoundLibraries() {
+    static LateLibrary sdl(VELLORIN_SDL2_FILE);
+    static LateLibrary mixer(VELLORIN_SDL2_MIXER_FILE);
+    static LateLibrary synth(VELLORIN_FLUIDSYNTH_FILE);
+    SoundApi& api = soundApi;
+    if (!sdl.bind({VELLORIN_SDL_FUNCTIONS(VELLORIN_LATE_ENTRY)}))
+        return sdl.errorString();
+    if (!mixer.bind({VELLORIN_MIXER_FUNCTIONS(VELLORIN_LATE_ENTRY)}))
+        return mixer.errorString();
+    if (!synth.bind({VELLORIN_SYNTH_FUNCTIONS(VELLORIN_LATE_ENTRY)}))
+        return synth.errorString();
+    return {};
+}
+
+// Only called once the audio output is started, so the libraries are there.
+const SoundApi& sdl() {
+    return soundApi;
+}
+
 struct AudioState {
     bool started = false;
+    bool libraries = false;
+    QString librariesMissing;
     int allocated = 0;
     std::vector<QPointer<SoundChannel>> byMixerChannel;
     QPointer<SoundChannel> musicOwner;
@@ -31,14 +80,14 @@ AudioState& audio() {
 }
 
 QString sdlError() {
-    return QString::fromUtf8(Mix_GetError());
+    return QString::fromUtf8(sdl().Mix_GetError());
 }
 
 bool openDevice() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+    if (sdl().SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         return false;
-    if (Mix_OpenAudio(22050, AUDIO_S16SYS, 2, 1024) != 0) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (sdl().Mix_OpenAudio(22050, AUDIO_S16SYS, 2, 1024) != 0) {
+        sdl().SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
     return true;
@@ -69,7 +118,7 @@ SoundChannel* ownerOf(int mixerChannel) {
 void ensureMixerChannels(int needed) {
     if (audio().allocated < needed) {
         audio().allocated = needed + 4;
-        Mix_AllocateChannels(audio().allocated);
+        sdl().Mix_AllocateChannels(audio().allocated);
     }
 }
 
@@ -169,24 +218,25 @@ public:
             return {};
         int rate = 22050;
         Uint16 format = 0;
-        Mix_QuerySpec(&rate, &format, &channels_);
-        fluid_settings_t* settings = new_fluid_settings();
-        fluid_settings_setnum(settings, "synth.sample-rate", rate);
-        fluid_settings_setint(settings, "synth.reverb.active", 0);
-        fluid_settings_setint(settings, "synth.chorus.active", 0);
-        fluid_settings_setint(settings, "synth.polyphony", 32);
-        fluid_settings_setnum(settings, "synth.gain", 1.0);
-        fluid_synth_t* synth = new_fluid_synth(settings);
+        sdl().Mix_QuerySpec(&rate, &format, &channels_);
+        fluid_settings_t* settings = sdl().new_fluid_settings();
+        sdl().fluid_settings_setnum(settings, "synth.sample-rate", rate);
+        sdl().fluid_settings_setint(settings, "synth.reverb.active", 0);
+        sdl().fluid_settings_setint(settings, "synth.chorus.active", 0);
+        sdl().fluid_settings_setint(settings, "synth.polyphony", 32);
+        sdl().fluid_settings_setnum(settings, "synth.gain", 1.0);
+        fluid_synth_t* synth = sdl().new_fluid_synth(settings);
         const QString font = soundFont();
         if (!synth || font.isEmpty() ||
-            fluid_synth_sfload(synth, QFile::encodeName(font).constData(), 1) == FLUID_FAILED) {
+            sdl().fluid_synth_sfload(synth, QFile::encodeName(font).constData(), 1) ==
+                FLUID_FAILED) {
             if (synth)
-                delete_fluid_synth(synth);
-            delete_fluid_settings(settings);
+                sdl().delete_fluid_synth(synth);
+            sdl().delete_fluid_settings(settings);
             return font.isEmpty() ? QStringLiteral("no General MIDI soundfont is installed")
                                   : QStringLiteral("the soundfont %1 cannot be loaded").arg(font);
         }
-        fluid_synth_set_interp_method(synth, -1, FLUID_INTERP_LINEAR);
+        sdl().fluid_synth_set_interp_method(synth, -1, FLUID_INTERP_LINEAR);
         const std::lock_guard lock(mutex_);
         settings_ = settings;
         synth_ = synth;
@@ -196,10 +246,11 @@ public:
     bool start(const QByteArray& midi) {
         const std::lock_guard lock(mutex_);
         dropPlayer();
-        player_ = new_fluid_player(synth_);
+        player_ = sdl().new_fluid_player(synth_);
         if (!player_ ||
-            fluid_player_add_mem(player_, midi.constData(), size_t(midi.size())) != FLUID_OK ||
-            fluid_player_play(player_) != FLUID_OK) {
+            sdl().fluid_player_add_mem(player_, midi.constData(), size_t(midi.size())) !=
+                FLUID_OK ||
+            sdl().fluid_player_play(player_) != FLUID_OK) {
             dropPlayer();
             return false;
         }
@@ -221,9 +272,9 @@ public:
         const std::lock_guard lock(mutex_);
         dropPlayer();
         if (synth_)
-            delete_fluid_synth(synth_);
+            sdl().delete_fluid_synth(synth_);
         if (settings_)
-            delete_fluid_settings(settings_);
+            sdl().delete_fluid_settings(settings_);
         synth_ = nullptr;
         settings_ = nullptr;
     }
@@ -233,16 +284,16 @@ public:
         MidiSynth& m = instance();
         std::memset(stream, 0, size_t(length));
         const std::lock_guard lock(m.mutex_);
-        if (!m.synth_ || (!m.playing_ && fluid_synth_get_active_voice_count(m.synth_) == 0))
+        if (!m.synth_ || (!m.playing_ && sdl().fluid_synth_get_active_voice_count(m.synth_) == 0))
             return;
         const int channels = std::max(1, m.channels_);
-        fluid_synth_write_s16(m.synth_, length / int(sizeof(Sint16)) / channels, stream, 0,
-                              channels, stream, channels > 1 ? 1 : 0, channels);
+        sdl().fluid_synth_write_s16(m.synth_, length / int(sizeof(Sint16)) / channels, stream, 0,
+                                    channels, stream, channels > 1 ? 1 : 0, channels);
         // The piece ends with its last event; its last notes ring out after.
         if (m.playing_ && m.player_) {
-            const int total = fluid_player_get_total_ticks(m.player_);
-            if (fluid_player_get_status(m.player_) == FLUID_PLAYER_DONE ||
-                (total > 0 && fluid_player_get_current_tick(m.player_) >= total)) {
+            const int total = sdl().fluid_player_get_total_ticks(m.player_);
+            if (sdl().fluid_player_get_status(m.player_) == FLUID_PLAYER_DONE ||
+                (total > 0 && sdl().fluid_player_get_current_tick(m.player_) >= total)) {
                 m.playing_ = false;
                 AudioEvents::musicDone();
             }
@@ -252,12 +303,12 @@ public:
 private:
     void dropPlayer() {
         if (player_) {
-            fluid_player_stop(player_);
-            delete_fluid_player(player_);
+            sdl().fluid_player_stop(player_);
+            sdl().delete_fluid_player(player_);
             player_ = nullptr;
         }
         if (synth_)
-            fluid_synth_all_sounds_off(synth_, -1);
+            sdl().fluid_synth_all_sounds_off(synth_, -1);
         playing_ = false;
     }
 
@@ -274,22 +325,27 @@ QString SoundChannel::startAudio() {
     if (a.started)
         return {};
     a.started = true;
+    a.librariesMissing = loadSoundLibraries();
+    a.libraries = a.librariesMissing.isEmpty();
+    if (!a.libraries)
+        return QStringLiteral("The sound library is missing: %1; the game plays without sound")
+            .arg(a.librariesMissing);
     // SDL must not take over SIGINT and SIGTERM: the game has to end on a logout or kill.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    sdl().SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     QString problem;
     if (!openDevice()) {
         problem = QStringLiteral("No sound device could be opened (%1); the game plays without "
                                  "sound")
-                      .arg(QString::fromUtf8(SDL_GetError()));
-        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+                      .arg(QString::fromUtf8(sdl().SDL_GetError()));
+        sdl().SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
         if (!openDevice())
             return problem;
     }
     // The MIDI synthesiser loads with the first piece, not here: it costs more than
     // the whole menu.
     ensureMixerChannels(int(a.byMixerChannel.size()));
-    Mix_ChannelFinished(&AudioEvents::channelDone);
-    Mix_HookMusic(&MidiSynth::render, nullptr);
+    sdl().Mix_ChannelFinished(&AudioEvents::channelDone);
+    sdl().Mix_HookMusic(&MidiSynth::render, nullptr);
     return problem;
 }
 
@@ -297,13 +353,15 @@ void SoundChannel::stopAudio() {
     AudioState& a = audio();
     if (!a.started)
         return;
-    Mix_ChannelFinished(nullptr);
-    Mix_HookMusic(nullptr, nullptr);
-    Mix_CloseAudio();
-    MidiSynth::instance().release();
-    Mix_Quit();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
     a.started = false;
+    if (!a.libraries)
+        return;
+    sdl().Mix_ChannelFinished(nullptr);
+    sdl().Mix_HookMusic(nullptr, nullptr);
+    sdl().Mix_CloseAudio();
+    MidiSynth::instance().release();
+    sdl().Mix_Quit();
+    sdl().SDL_QuitSubSystem(SDL_INIT_AUDIO);
     a.allocated = 0;
 }
 
@@ -345,6 +403,8 @@ void SoundChannel::Open() {
         throw PlatformError(cannotOpen(name, QStringLiteral("not a sound file the game can play")));
     if (!audio().started)
         startAudio();
+    if (!audio().libraries)
+        throw PlatformError(cannotOpen(name, audio().librariesMissing));
     // Read once: checked here, then handed to SDL from memory.
     QFile file(name);
     if (!file.open(QIODevice::ReadOnly))
@@ -365,7 +425,8 @@ void SoundChannel::Open() {
         if (!isWholeWave(bytes))
             throw PlatformError(
                 cannotOpen(name, QStringLiteral("it is not a wave file that can be played")));
-        Mix_Chunk* c = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.constData(), int(bytes.size())), 1);
+        Mix_Chunk* c =
+            sdl().Mix_LoadWAV_RW(sdl().SDL_RWFromConstMem(bytes.constData(), int(bytes.size())), 1);
         if (!c)
             throw PlatformError(cannotOpen(
                 name,
@@ -386,7 +447,7 @@ void SoundChannel::Play() {
                     .arg(openFile_));
     } else {
         ensureMixerChannels(mixerChannel_ + 1);
-        if (Mix_PlayChannel(mixerChannel_, chunk_, 0) < 0)
+        if (sdl().Mix_PlayChannel(mixerChannel_, chunk_, 0) < 0)
             throw PlatformError(QStringLiteral("Cannot play %1: %2").arg(openFile_, sdlError()));
     }
     started_.start();
@@ -398,7 +459,7 @@ void SoundChannel::Stop() {
     if (kind_ == Kind::Midi)
         MidiSynth::instance().stop();
     else if (mixerChannel_ < audio().allocated)
-        Mix_HaltChannel(mixerChannel_);
+        sdl().Mix_HaltChannel(mixerChannel_);
     started_.invalidate();
 }
 
@@ -409,8 +470,8 @@ void SoundChannel::Close() {
         audio().musicOwner = nullptr;
     } else if (kind_ == Kind::Wave) {
         if (mixerChannel_ < audio().allocated)
-            Mix_HaltChannel(mixerChannel_);
-        Mix_FreeChunk(chunk_);
+            sdl().Mix_HaltChannel(mixerChannel_);
+        sdl().Mix_FreeChunk(chunk_);
         chunk_ = nullptr;
     }
     kind_ = Kind::None;
@@ -422,8 +483,8 @@ bool SoundChannel::isPlaying() const {
     if (kind_ == Kind::Midi)
         return MidiSynth::instance().playing();
     if (kind_ == Kind::Wave)
-        return mixerChannel_ < audio().allocated && Mix_Playing(mixerChannel_) != 0 &&
-               Mix_GetChunk(mixerChannel_) == chunk_;
+        return mixerChannel_ < audio().allocated && sdl().Mix_Playing(mixerChannel_) != 0 &&
+               sdl().Mix_GetChunk(mixerChannel_) == chunk_;
     return false;
 }
 

@@ -96,10 +96,11 @@ grep -qx 'exec "/usr/lib/vellorin/vellorin" "\$@"' "$launcher" \
     || fail "the launcher does not start /usr/lib/vellorin/vellorin"
 sh -n "$launcher" || fail "the launcher is not a valid shell script"
 
-# The libraries come from the dependency scan; the soundfont and the platform
-# plugins are not linked and must be named by hand.
+# Qt comes from the dependency scan; the sound and database libraries, which the
+# program loads itself, from their packages' shlibs; the soundfont and the platform
+# plugins are named by hand.
 depends=$(dpkg-deb -f "$deb" Depends)
-for d in libqt6widgets6 libsdl2-mixer-2.0-0 libsqlcipher0 \
+for d in libqt6widgets6 libsdl2-2.0-0 libsdl2-mixer-2.0-0 libfluidsynth3 libsqlcipher0 \
     'timgm6mb-soundfont | fluid-soundfont-gm' qt6-qpa-plugins; do
     grep -qF "$d" <<<"$depends" || fail "Depends lacks $d: $depends"
 done

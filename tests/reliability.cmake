@@ -1,8 +1,13 @@
 # SPDX-FileCopyrightText: 2026 The Vellorin developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Damaged content, long play, and a game that writes nothing.
+# Damaged content, missing libraries, long play, and a game that writes nothing.
 vellorin_test(tst_faults LIBS app makedb_writer)
 add_dependencies(tst_faults content_root content_db)
 vellorin_test(tst_monkey LIBS app ENV "VELLORIN_MONKEY_CLICKS=400")
 add_dependencies(tst_monkey content_root content_db)
 set_tests_properties(tst_monkey PROPERTIES TIMEOUT 600)
+# A machine without the sound or the database library.
+vellorin_test(tst_latelibrary LIBS media content)
+add_dependencies(tst_latelibrary content_root content_db)
+target_compile_definitions(tst_latelibrary PRIVATE
+    VELLORIN_SDL2_FILE="${VELLORIN_SDL2_FILE}" VELLORIN_SQLCIPHER_FILE="${VELLORIN_SQLCIPHER_FILE}")
