@@ -6,8 +6,15 @@
 
 ClickableLabel::ClickableLabel(QWidget* parent) : QLabel(parent) {}
 
-ClickableLabel::ClickableLabel(const QString& picture, QWidget* parent) : QLabel(parent) {
-    setPixmap(QPixmap(picture));
+ClickableLabel::ClickableLabel(const QString& picture, QWidget* parent)
+    : QLabel(parent), picture_(picture) {}
+
+void ClickableLabel::showEvent(QShowEvent* event) {
+    if (!picture_.isEmpty()) {
+        setPixmap(QPixmap(picture_));
+        picture_.clear();
+    }
+    QLabel::showEvent(event);
 }
 
 void ClickableLabel::mousePressEvent(QMouseEvent* event) {

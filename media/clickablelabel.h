@@ -9,16 +9,19 @@ class ClickableLabel : public QLabel {
     Q_OBJECT
 public:
     explicit ClickableLabel(QWidget* parent = nullptr);
-    // A still picture (a resource or a file) shown at its own size.
+    // A still picture (a resource or a file) shown at its own size. It is read when
+    // the control is first shown: most windows are made long before they appear.
     ClickableLabel(const QString& picture, QWidget* parent);
 
 signals:
     void clicked();
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     bool pressed_ = false;
+    QString picture_;
 };

@@ -64,8 +64,9 @@ QList<int> delaysInFile(const QByteArray& b) {
 }
 } // namespace
 
-// One decoded picture. The first frame is decoded at once, the others when the
-// picture first moves or shows another frame, so windows appear sooner.
+// One picture. Its frames are decoded when first shown: the first when the control
+// first appears, the others when the picture first moves or shows another frame, so
+// windows are made quickly and a window never opened costs no decoding.
 struct GifPicture {
     QByteArray bytes; // kept until every frame is decoded
     QList<QPixmap> frames;
@@ -75,6 +76,9 @@ struct GifPicture {
     bool tooLarge = false;
 
     static std::shared_ptr<GifPicture> open(const QString& path);
+    // The frame, decoding what it needs; null when it will not decode.
+    QPixmap frame(int i);
+    void decodeFirst();
     void decodeAll();
 };
 
@@ -97,22 +101,41 @@ std::shared_ptr<GifPicture> GifPicture::open(const QString& path) {
         p->tooLarge = true;
         return p;
     }
-    const QImage first = reader.read();
-    if (first.isNull())
-        return p;
-    p->frames.append(QPixmap::fromImage(first));
-    p->delays.append(reader.nextImageDelay() >= 0 ? reader.nextImageDelay() : defaultDelayMs);
     p->count = count;
-    if (count > 1) {
-        p->fileDelays = delaysInFile(bytes);
-        if (!p->fileDelays.isEmpty())
-            p->delays[0] = p->fileDelays[0];
-        p->bytes = std::move(bytes);
-    }
+    p->fileDelays = delaysInFile(bytes);
+    p->bytes = std::move(bytes);
     return p;
 }
 
+QPixmap GifPicture::frame(int i) {
+    if (i > 0)
+        decodeAll();
+    else
+        decodeFirst();
+    return frames.value(i);
+}
+
+void GifPicture::decodeFirst() {
+    if (!frames.isEmpty() || bytes.isEmpty())
+        return;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "gif");
+    const QImage first = reader.read();
+    if (first.isNull()) {
+        count = 0;
+        bytes.clear();
+        return;
+    }
+    frames.append(QPixmap::fromImage(first));
+    const int d = reader.nextImageDelay();
+    delays.append(!fileDelays.isEmpty() ? fileDelays[0] : d >= 0 ? d : defaultDelayMs);
+    if (count < 2)
+        bytes.clear();
+}
+
 void GifPicture::decodeAll() {
+    decodeFirst();
     if (bytes.isEmpty())
         return;
     QBuffer buffer(&bytes);
@@ -155,9 +178,14 @@ TAniGIF::TAniGIF(QWidget* parent, const QString& picture) : ClickableLabel(paren
     if (!picture.isEmpty()) {
         picture_ = picture.startsWith(u':') ? carried(picture) : GifPicture::open(picture);
         name_ = picture;
-        if (picture_->count > 0)
-            showFrame(0);
+        // The first frame is decoded and shown when the control first appears.
     }
+}
+
+void TAniGIF::showEvent(QShowEvent* event) {
+    if (picture_ && picture_->count > 0)
+        showFrame(current_ < picture_->count ? current_ : 0);
+    ClickableLabel::showEvent(event);
 }
 
 int TAniGIF::frameCount() const {
@@ -165,17 +193,17 @@ int TAniGIF::frameCount() const {
 }
 
 int TAniGIF::delay() const {
-    return picture_ ? picture_->delays.value(current_, defaultDelayMs) : defaultDelayMs;
+    if (!picture_)
+        return defaultDelayMs;
+    return picture_->delays.value(current_, picture_->fileDelays.value(current_, defaultDelayMs));
 }
 
 void TAniGIF::Play() {
     if (playing_)
         return;
     playing_ = true;
-    if (frameCount() > 1) {
-        picture_->decodeAll();
+    if (frameCount() > 1)
         timer_.start(delay());
-    }
 }
 
 void TAniGIF::Stop() {
@@ -188,6 +216,8 @@ void TAniGIF::ReadGIF(const QString& path) {
     name_ = path;
     current_ = 0;
     timer_.stop();
+    // A picture the game loads is decoded now, so a bad file is reported at once.
+    picture_->decodeFirst();
     if (picture_->count == 0) {
         const bool tooLarge = picture_->tooLarge;
         picture_.reset();
@@ -198,10 +228,8 @@ void TAniGIF::ReadGIF(const QString& path) {
         throw PlatformError(QStringLiteral("Cannot open %1: %2").arg(path, why));
     }
     showFrame(0);
-    if (playing_ && frameCount() > 1) {
-        picture_->decodeAll();
+    if (playing_ && frameCount() > 1)
         timer_.start(delay());
-    }
 }
 
 void TAniGIF::Frame(qint16 frame) {
@@ -217,17 +245,20 @@ void TAniGIF::Frame(qint16 frame) {
 }
 
 QPixmap TAniGIF::framePixmap() const {
-    return picture_ ? picture_->frames.value(current_) : QPixmap();
+    return picture_ ? picture_->frame(current_) : QPixmap();
 }
 
 void TAniGIF::showFrame(int frame) {
     current_ = frame;
-    setPixmap(picture_->frames.value(frame));
+    setPixmap(picture_->frame(frame));
 }
 
 void TAniGIF::advance() {
     if (!playing_ || frameCount() < 2)
         return;
-    showFrame((current_ + 1) % frameCount());
+    // A hidden picture only counts its frames; it is painted when it appears.
+    current_ = (current_ + 1) % frameCount();
+    if (isVisible())
+        showFrame(current_);
     timer_.start(delay());
 }

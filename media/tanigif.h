@@ -40,6 +40,9 @@ public:
     // The picture of the frame shown (null when empty), for tests and checks.
     QPixmap framePixmap() const;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void showFrame(int frame);
     void advance();

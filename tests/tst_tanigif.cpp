@@ -64,6 +64,22 @@ private slots:
         QCOMPARE(g.frame(), 1);
     }
 
+    // A control in a window not shown yet only counts its frames; the window shows the
+    // frame it has reached.
+    void hiddenPictureShowsTheFrameItReached() {
+        QWidget window;
+        auto* g = new TAniGIF(&window, QStringLiteral(":/frame/sun.gif"));
+        g->Play();
+        QTRY_COMPARE_WITH_TIMEOUT(g->frame(), 1, 2000);
+        g->Stop();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QImage shown = g->pixmap().toImage();
+        QCOMPARE(shown, g->framePixmap().toImage());
+        QVERIFY(shown !=
+                TAniGIF(nullptr, QStringLiteral(":/frame/sun.gif")).framePixmap().toImage());
+    }
+
     void frameWrittenWhileStoppedStays() {
         TAniGIF g(nullptr, QStringLiteral(":/howmany/objects.gif"));
         const QImage first = g.framePixmap().toImage();
