@@ -22,6 +22,9 @@ void prepareApplication() {
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
                                {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Arial"),
                                 QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+}
+
+void setApplicationIcon() {
     QIcon icon;
     for (int size : {48, 128, 256})
         icon.addFile(QStringLiteral(":/icons/vellorin-%1.png").arg(size));
@@ -36,6 +39,9 @@ std::unique_ptr<Tform_main> createWindows(Windows& w) {
     w.form_wit = new Tform_wit(main.get());
     w.form_ws = new Tform_ws(main.get());
     main->setGames({w.form_howmany, w.form_wit, w.form_sac, w.form_ws});
+    // Decoding the icon's pictures held back the menu; the window takes its icon as
+    // well once it is on screen.
+    QObject::connect(main.get(), &Tform_main::onScreen, main.get(), &setApplicationIcon);
     return main;
 }
 

@@ -19,9 +19,10 @@ struct Windows {
     Tform_ws* form_ws = nullptr;
 };
 
-// Sets the fonts and the icon every window uses.
+// Sets the fonts every window uses.
 void prepareApplication();
-// Creates the five windows; the game windows belong to the menu.
+// Creates the five windows; the game windows belong to the menu. The icon every
+// window uses is set once the menu is on screen.
 std::unique_ptr<Tform_main> createWindows(Windows& windows);
 // Start-up and the message loop; returns the exit code.
 int runApplication();

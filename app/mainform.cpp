@@ -136,6 +136,7 @@ void Tform_main::runCreationHandler() {
     if (created_)
         return;
     created_ = true;
+    emit onScreen();
     // The sound output opens here too, off the path to the first picture of the menu.
     const QString audioProblem = SoundChannel::startAudio();
     if (!audioProblem.isEmpty())

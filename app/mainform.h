@@ -49,6 +49,11 @@ public:
     void BitBtn1Click();
     void mplay_mainNotify() {}
 
+signals:
+    // The menu has been painted for the first time; its creation handler runs next.
+    void onScreen();
+
+public:
     TAniGIF* const gif_banner;
     SoundChannel* const mplay_main;
     QToolButton* const button_g1;
