@@ -7,6 +7,7 @@
 
 #include "contentroot.h"
 #include "errorreport.h"
+#include "platformerror.h"
 #include "random.h"
 
 #include <QDataStream>
@@ -17,7 +18,18 @@
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <cmath>
+#include <functional>
 #include <memory>
+
+// The message of the PlatformError a step throws, or "(no error)".
+inline QString failure(const std::function<void()>& step) {
+    try {
+        step();
+    } catch (const PlatformError& e) {
+        return e.message();
+    }
+    return QStringLiteral("(no error)");
+}
 
 // Records every error report instead of showing a box.
 struct ReportRecorder {

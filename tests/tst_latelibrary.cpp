@@ -11,17 +11,6 @@
 
 #include <QtTest>
 
-namespace {
-QString failure(const std::function<void()>& step) {
-    try {
-        step();
-    } catch (const PlatformError& e) {
-        return e.message();
-    }
-    return QStringLiteral("(no error)");
-}
-} // namespace
-
 class TestLateLibrary : public QObject {
     Q_OBJECT
 

@@ -7,17 +7,6 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-namespace {
-QString failure(const std::function<void()>& step) {
-    try {
-        step();
-    } catch (const PlatformError& e) {
-        return e.message();
-    }
-    return QStringLiteral("(no error)");
-}
-} // namespace
-
 class TestSoundChannel : public QObject {
     Q_OBJECT
     QTemporaryDir dir;
