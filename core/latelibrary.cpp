@@ -13,12 +13,12 @@ void LateLibrary::pretendMissingForTesting(bool missing) {
 }
 
 bool LateLibrary::bind(std::initializer_list<Entry> entries) {
-    if (state_ != 0 && !pretendMissing)
-        return state_ > 0;
     if (pretendMissing) {
         error_ = QStringLiteral("%1 is not installed").arg(fileName_);
         return false;
     }
+    if (state_ != 0)
+        return state_ > 0;
     QLibrary library(fileName_);
     // Never unloaded: the functions stay valid for the rest of the program.
     library.setLoadHints(QLibrary::PreventUnloadHint);

@@ -135,7 +135,6 @@ void GifPicture::decodeFirst() {
 }
 
 void GifPicture::decodeAll() {
-    decodeFirst();
     if (bytes.isEmpty())
         return;
     QBuffer buffer(&bytes);
