@@ -2,14 +2,14 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The real executable in a real X server.
 if(XVFB_RUN)
-    add_test(NAME e2e_start
-             COMMAND ${XVFB_RUN} -a -s "-screen 0 1024x768x24"
-                     ${CMAKE_CURRENT_SOURCE_DIR}/e2e-start.sh $<TARGET_FILE:vellorin>)
-    set_tests_properties(e2e_start PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy" TIMEOUT 120)
-endif()
-if(XVFB_RUN)
-    add_test(NAME e2e_nothing_written
-             COMMAND ${XVFB_RUN} -a -s "-screen 0 1024x768x24"
-                     ${CMAKE_CURRENT_SOURCE_DIR}/nothing-written.sh $<TARGET_FILE:vellorin>)
-    set_tests_properties(e2e_nothing_written PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy" TIMEOUT 180)
+    foreach(test_and_script "e2e_start:e2e-start.sh:120" "e2e_nothing_written:nothing-written.sh:180")
+        string(REPLACE ":" ";" parts ${test_and_script})
+        list(GET parts 0 name)
+        list(GET parts 1 script)
+        list(GET parts 2 timeout)
+        add_test(NAME ${name}
+                 COMMAND ${XVFB_RUN} -a -s "-screen 0 1024x768x24"
+                         ${CMAKE_CURRENT_SOURCE_DIR}/${script} $<TARGET_FILE:vellorin>)
+        set_tests_properties(${name} PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy" TIMEOUT ${timeout})
+    endforeach()
 endif()
