@@ -11,6 +11,9 @@
 #include <QFileInfo>
 
 namespace {
+// Far longer than any real address; a huge setting is refused before it is parsed.
+constexpr qsizetype longestAddress = 2000;
+
 UrlOpener& opener() {
     static UrlOpener o;
     return o;
@@ -18,8 +21,8 @@ UrlOpener& opener() {
 
 PlatformError refused(const QString& setting) {
     return PlatformError(
-        QStringLiteral("The home page \"%1\" is not opened: only web addresses and pages in "
-                       "the game folder are allowed")
+        QStringLiteral("The home page \"%1\" is not opened: only web addresses and web pages "
+                       "in the game folder are allowed")
             .arg(setting));
 }
 } // namespace
@@ -28,6 +31,11 @@ QUrl checkedHomePage(const QString& setting) {
     if (setting.isEmpty())
         throw PlatformError(
             QStringLiteral("%1 names no home page").arg(QLatin1String(contentpath::settingsFile)));
+    if (setting.size() > longestAddress)
+        throw PlatformError(QStringLiteral("The home page in %1 is not opened: it is longer "
+                                           "than %2 characters")
+                                .arg(QLatin1String(contentpath::settingsFile))
+                                .arg(longestAddress));
     const QUrl url(setting, QUrl::StrictMode);
     const QString scheme = url.scheme().toLower();
     if (scheme == u"http" || scheme == u"https") {
@@ -49,7 +57,10 @@ QUrl checkedHomePage(const QString& setting) {
     if (canonical.isEmpty())
         throw PlatformError(
             QStringLiteral("Cannot open the home page %1: no such file").arg(setting));
-    if (root.isEmpty() || !canonical.startsWith(root + u'/') || !page.isFile())
+    // Only a web page: the root also holds the program, the settings and the database.
+    const QString suffix = QFileInfo(canonical).suffix().toLower();
+    if (root.isEmpty() || !canonical.startsWith(root + u'/') || !page.isFile() ||
+        (suffix != u"html" && suffix != u"htm"))
         throw refused(setting);
     return QUrl::fromLocalFile(canonical);
 }

@@ -2,37 +2,57 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings.h"
 
+#include "contentfile.h"
 #include "contentroot.h"
 #include "platformerror.h"
 
-#include <QFileInfo>
-#include <QSettings>
+#include <QHash>
 #include <QStringList>
 
 namespace {
-// The INI reader turns a value with a comma into a list; a setting is always one text.
-QString text(const QVariant& value) {
-    if (value.metaType() == QMetaType::fromType<QStringList>())
-        return value.toStringList().join(u',');
-    return value.toString();
+// The classic INI format: "[section]" lines, "key=value" lines, and comment lines that
+// start with ';' or '#'. A value runs to the end of its line, so an address may hold
+// ';', '#' and '='; only a value wholly in double quotes loses its quotes.
+QHash<QString, QString> parseIni(const QByteArray& bytes) {
+    QHash<QString, QString> values;
+    QString text = QString::fromUtf8(bytes);
+    if (text.startsWith(QChar(0xFEFF)))
+        text.remove(0, 1);
+    QString section;
+    for (QStringView line : QStringView(text).split(u'\n')) {
+        line = line.trimmed();
+        if (line.isEmpty() || line.startsWith(u';') || line.startsWith(u'#'))
+            continue;
+        if (line.startsWith(u'[') && line.endsWith(u']')) {
+            section = line.mid(1, line.size() - 2).trimmed().toString();
+            continue;
+        }
+        const qsizetype eq = line.indexOf(u'=');
+        if (eq <= 0)
+            continue;
+        QStringView value = line.mid(eq + 1).trimmed();
+        if (value.size() >= 2 && value.startsWith(u'"') && value.endsWith(u'"'))
+            value = value.mid(1, value.size() - 2);
+        values.insert(section + u'/' + line.left(eq).trimmed().toString(), value.toString());
+    }
+    return values;
+}
+
+PlatformError cannotRead(const QString& why) {
+    return PlatformError(
+        QStringLiteral("Cannot read %1: %2").arg(QLatin1String(contentpath::settingsFile), why));
 }
 } // namespace
 
 Settings readSettings() {
     const QString path = contentRoot() + u'/' + QLatin1String(contentpath::settingsFile);
-    const QFileInfo info(path);
-    if (!info.exists())
-        throw PlatformError(QStringLiteral("Cannot read %1: no such file")
-                                .arg(QLatin1String(contentpath::settingsFile)));
-    if (!info.isReadable() || !info.isFile())
-        throw PlatformError(QStringLiteral("Cannot read %1: the file cannot be read")
-                                .arg(QLatin1String(contentpath::settingsFile)));
-    QSettings ini(path, QSettings::IniFormat);
-    if (ini.status() != QSettings::NoError)
-        throw PlatformError(QStringLiteral("Cannot read %1: the file is damaged")
-                                .arg(QLatin1String(contentpath::settingsFile)));
+    QString why;
+    const QByteArray bytes = readContentFile(path, contentlimit::settings, &why);
+    if (!why.isEmpty())
+        throw cannotRead(why);
+    const QHash<QString, QString> ini = parseIni(bytes);
     Settings s;
-    s.homePage = text(ini.value(QStringLiteral("publisher/home_page"))).trimmed();
-    s.databasePassword = text(ini.value(QStringLiteral("database/password")));
+    s.homePage = ini.value(QStringLiteral("publisher/home_page"));
+    s.databasePassword = ini.value(QStringLiteral("database/password"));
     return s;
 }

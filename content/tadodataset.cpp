@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tadodataset.h"
 
+#include "contentfile.h"
 #include "contentroot.h"
 #include "latelibrary.h"
 #include "platformerror.h"
@@ -254,6 +255,10 @@ void TADODataSet::Open() {
                                     .arg(QLatin1String(contentpath::settingsFile)));
         if (info.size() == 0)
             throw damaged(QStringLiteral("the file is empty"));
+        // Every page is checked at the first lookup: a huge file would freeze the round.
+        const QString tooLarge = contentFileProblem(info.filePath(), contentlimit::database);
+        if (!tooLarge.isEmpty())
+            throw cannotOpen(tooLarge);
         sqlite3* db = shared.connect(identify(info, password), password);
 
         Statement st;

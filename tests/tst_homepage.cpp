@@ -143,7 +143,7 @@ private slots:
             if (reason == u"refused")
                 QCOMPARE(e.message(),
                          QStringLiteral("The home page \"%1\" is not opened: only web addresses "
-                                        "and pages in the game folder are allowed")
+                                        "and web pages in the game folder are allowed")
                              .arg(value));
             else
                 QVERIFY2(e.message().endsWith(reason), qPrintable(e.message()));

@@ -1,0 +1,48 @@
+// SPDX-FileCopyrightText: 2026 The Vellorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "contentfile.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+QString tooLarge(qint64 limit) {
+    return limit >= 1024 * 1024
+               ? QStringLiteral("the file is larger than %1 MB").arg(limit / (1024 * 1024))
+               : QStringLiteral("the file is larger than %1 KB").arg(limit / 1024);
+}
+} // namespace
+
+QString contentFileProblem(const QString& path, qint64 limit) {
+    const QFileInfo info(path);
+    if (!info.exists())
+        return QStringLiteral("no such file");
+    // Links are followed: what counts is what they lead to.
+    if (!info.isFile())
+        return QStringLiteral("it is not a file");
+    if (!info.isReadable())
+        return QStringLiteral("the file cannot be read");
+    if (info.size() > limit)
+        return tooLarge(limit);
+    return {};
+}
+
+QByteArray readContentFile(const QString& path, qint64 limit, QString* why) {
+    QString problem = contentFileProblem(path, limit);
+    QByteArray bytes;
+    if (problem.isEmpty()) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            problem = QStringLiteral("the file cannot be read");
+        else
+            // One byte more than allowed tells a file that grew since it was looked at.
+            bytes = file.read(limit + 1);
+        if (bytes.size() > limit) {
+            problem = tooLarge(limit);
+            bytes.clear();
+        }
+    }
+    if (why)
+        *why = problem;
+    return bytes;
+}
