@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "soundchannel.h"
 
+#include "contentfile.h"
 #include "latelibrary.h"
 #include "platformerror.h"
 
@@ -20,7 +21,9 @@
 
 namespace {
 #define VELLORIN_SDL_FUNCTIONS(X)                                                                  \
-    X(SDL_InitSubSystem) X(SDL_QuitSubSystem) X(SDL_SetHint) X(SDL_GetError) X(SDL_RWFromConstMem)
+    X(SDL_InitSubSystem)                                                                           \
+    X(SDL_QuitSubSystem) X(SDL_SetHint) X(SDL_SetHintWithPriority) X(SDL_GetError)                 \
+        X(SDL_RWFromConstMem)
 #define VELLORIN_MIXER_FUNCTIONS(X)                                                                \
     X(Mix_OpenAudio)                                                                               \
     X(Mix_CloseAudio) X(Mix_Quit) X(Mix_QuerySpec) X(Mix_AllocateChannels) X(Mix_ChannelFinished)  \
@@ -68,6 +71,9 @@ const SoundApi& sdl() {
 struct AudioState {
     bool started = false;
     bool libraries = false;
+    // False when not even the silent driver opened: sounds are then checked and
+    // "played" without a device, so the game behaves as with sound.
+    bool device = false;
     QString librariesMissing;
     int allocated = 0;
     std::vector<QPointer<SoundChannel>> byMixerChannel;
@@ -145,28 +151,54 @@ bool looksLikeMidi(const QByteArray& bytes) {
     return tracks > 0 && found >= tracks;
 }
 
-// A RIFF wave whose chunks, the sound data among them, are all there. SDL plays the
-// part of a cut file it finds; the game reports it instead.
-bool isWholeWave(const QByteArray& bytes) {
+// Longer than any sound of the game by far; the mixer holds a sound whole, converted
+// to its own format, so a long one costs memory in proportion.
+constexpr qint64 longestWaveSeconds = 600;
+
+// Why a wave cannot be played, or empty text: its chunks, the sound data among them,
+// must all be there (SDL plays the part of a cut file it finds), and its format must be
+// one real sounds have: a rate of a few Hz would take SDL seconds and gigabytes to
+// convert.
+QString waveProblem(const QByteArray& bytes) {
+    const QString notWave = QStringLiteral("it is not a wave file that can be played");
     if (bytes.size() < 12 || !bytes.startsWith("RIFF") || bytes.mid(8, 4) != "WAVE")
-        return false;
-    auto le32 = [&](qsizetype at) {
-        return quint32(quint8(bytes[at])) | quint32(quint8(bytes[at + 1])) << 8 |
-               quint32(quint8(bytes[at + 2])) << 16 | quint32(quint8(bytes[at + 3])) << 24;
+        return notWave;
+    auto le16 = [&](qsizetype at) {
+        return quint32(quint8(bytes[at])) | quint32(quint8(bytes[at + 1])) << 8;
     };
-    bool format = false;
+    auto le32 = [&](qsizetype at) { return le16(at) | le16(at + 2) << 16; };
+    qsizetype format = -1;
+    quint32 dataLength = 0;
     bool data = false;
     qsizetype at = 12;
     while (at + 8 <= bytes.size()) {
         const QByteArray id = bytes.mid(at, 4);
         const quint32 length = le32(at + 4);
         if (length > quint32(bytes.size() - at - 8))
-            return false;
-        format = format || id == "fmt ";
-        data = data || id == "data";
+            return notWave;
+        if (id == "fmt " && length >= 16)
+            format = at + 8;
+        if (id == "data") {
+            data = true;
+            dataLength = length;
+        }
         at += 8 + length + (length & 1);
     }
-    return format && data;
+    if (format < 0 || !data)
+        return notWave;
+    const quint32 channels = le16(format + 2);
+    const quint32 rate = le32(format + 4);
+    const quint32 bits = le16(format + 14);
+    if (channels < 1 || channels > 8 || rate < 4000 || rate > 192000 ||
+        (bits != 8 && bits != 16 && bits != 24 && bits != 32))
+        return QStringLiteral("its format is not one the game plays (%1 Hz, %2 channels, %3 "
+                              "bits)")
+            .arg(rate)
+            .arg(channels)
+            .arg(bits);
+    if (qint64(dataLength) / (channels * bits / 8) / rate > longestWaveSeconds)
+        return QStringLiteral("the sound is longer than %1 minutes").arg(longestWaveSeconds / 60);
+    return {};
 }
 
 QString cannotOpen(const QString& name, const QString& why) {
@@ -337,10 +369,13 @@ QString SoundChannel::startAudio() {
         problem = QStringLiteral("No sound device could be opened (%1); the game plays without "
                                  "sound")
                       .arg(QString::fromUtf8(sdl().SDL_GetError()));
-        sdl().SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+        // Above the environment's choice too: SDL_AUDIODRIVER may name the very driver
+        // that just failed.
+        sdl().SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
         if (!openDevice())
             return problem;
     }
+    a.device = true;
     // The MIDI synthesiser loads with the first piece, not here: it costs more than
     // the whole menu.
     ensureMixerChannels(int(a.byMixerChannel.size()));
@@ -356,6 +391,9 @@ void SoundChannel::stopAudio() {
     a.started = false;
     if (!a.libraries)
         return;
+    if (!a.device)
+        return;
+    a.device = false;
     sdl().Mix_ChannelFinished(nullptr);
     sdl().Mix_HookMusic(nullptr, nullptr);
     sdl().Mix_CloseAudio();
@@ -392,12 +430,10 @@ void SoundChannel::Open() {
     const QString name = fileName_;
     if (name.isEmpty())
         throw PlatformError(QStringLiteral("Cannot open a sound: no file is named"));
-    const QFileInfo info(name);
-    if (!info.exists())
-        throw PlatformError(cannotOpen(name, QStringLiteral("no such file")));
-    if (!info.isFile() || !info.isReadable())
-        throw PlatformError(cannotOpen(name, QStringLiteral("the file cannot be read")));
-    const QString suffix = info.suffix().toLower();
+    const QString problem = contentFileProblem(name, contentlimit::sound);
+    if (!problem.isEmpty())
+        throw PlatformError(cannotOpen(name, problem));
+    const QString suffix = QFileInfo(name).suffix().toLower();
     const bool midi = suffix == u"mid" || suffix == u"midi";
     if (!midi && suffix != u"wav")
         throw PlatformError(cannotOpen(name, QStringLiteral("not a sound file the game can play")));
@@ -406,28 +442,31 @@ void SoundChannel::Open() {
     if (!audio().libraries)
         throw PlatformError(cannotOpen(name, audio().librariesMissing));
     // Read once: checked here, then handed to SDL from memory.
-    QFile file(name);
-    if (!file.open(QIODevice::ReadOnly))
-        throw PlatformError(cannotOpen(name, QStringLiteral("the file cannot be read")));
-    QByteArray bytes = file.readAll();
+    QString why;
+    QByteArray bytes = readContentFile(name, contentlimit::sound, &why);
+    if (!why.isEmpty())
+        throw PlatformError(cannotOpen(name, why));
+    const bool device = audio().device;
     if (midi) {
         if (audio().musicOwner && audio().musicOwner != this)
             throw PlatformError(cannotOpen(name, QStringLiteral("the music device is in use")));
         if (!looksLikeMidi(bytes))
             throw PlatformError(cannotOpen(name, QStringLiteral("it is not a MIDI file")));
-        const QString synth = MidiSynth::instance().ensure();
+        const QString synth = device ? MidiSynth::instance().ensure() : QString();
         if (!synth.isEmpty())
             throw PlatformError(cannotOpen(name, synth));
         musicBytes_ = std::move(bytes);
         audio().musicOwner = this;
         kind_ = Kind::Midi;
     } else {
-        if (!isWholeWave(bytes))
-            throw PlatformError(
-                cannotOpen(name, QStringLiteral("it is not a wave file that can be played")));
+        const QString wrong = waveProblem(bytes);
+        if (!wrong.isEmpty())
+            throw PlatformError(cannotOpen(name, wrong));
         Mix_Chunk* c =
-            sdl().Mix_LoadWAV_RW(sdl().SDL_RWFromConstMem(bytes.constData(), int(bytes.size())), 1);
-        if (!c)
+            device ? sdl().Mix_LoadWAV_RW(
+                         sdl().SDL_RWFromConstMem(bytes.constData(), int(bytes.size())), 1)
+                   : nullptr;
+        if (device && !c)
             throw PlatformError(cannotOpen(
                 name,
                 QStringLiteral("it is not a wave file that can be played (%1)").arg(sdlError())));
@@ -440,7 +479,9 @@ void SoundChannel::Open() {
 void SoundChannel::Play() {
     if (kind_ == Kind::None)
         throw PlatformError(QStringLiteral("No MCI device open"));
-    if (kind_ == Kind::Midi) {
+    if (!audio().device) {
+        // Silent play: nothing to start, and nothing that could fail.
+    } else if (kind_ == Kind::Midi) {
         if (!MidiSynth::instance().start(musicBytes_))
             throw PlatformError(
                 QStringLiteral("Cannot play %1: it is not a MIDI file that can be played")
@@ -456,20 +497,24 @@ void SoundChannel::Play() {
 void SoundChannel::Stop() {
     if (kind_ == Kind::None)
         throw PlatformError(QStringLiteral("No MCI device open"));
-    if (kind_ == Kind::Midi)
-        MidiSynth::instance().stop();
-    else if (mixerChannel_ < audio().allocated)
-        sdl().Mix_HaltChannel(mixerChannel_);
+    if (audio().device) {
+        if (kind_ == Kind::Midi)
+            MidiSynth::instance().stop();
+        else if (mixerChannel_ < audio().allocated)
+            sdl().Mix_HaltChannel(mixerChannel_);
+    }
     started_.invalidate();
 }
 
 void SoundChannel::Close() {
+    const bool device = audio().device;
     if (kind_ == Kind::Midi) {
-        MidiSynth::instance().stop();
+        if (device)
+            MidiSynth::instance().stop();
         musicBytes_.clear();
         audio().musicOwner = nullptr;
-    } else if (kind_ == Kind::Wave) {
-        if (mixerChannel_ < audio().allocated)
+    } else if (kind_ == Kind::Wave && chunk_) {
+        if (device && mixerChannel_ < audio().allocated)
             sdl().Mix_HaltChannel(mixerChannel_);
         sdl().Mix_FreeChunk(chunk_);
         chunk_ = nullptr;
@@ -480,6 +525,8 @@ void SoundChannel::Close() {
 }
 
 bool SoundChannel::isPlaying() const {
+    if (!audio().device)
+        return false;
     if (kind_ == Kind::Midi)
         return MidiSynth::instance().playing();
     if (kind_ == Kind::Wave)

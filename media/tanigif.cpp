@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tanigif.h"
 
+#include "contentfile.h"
 #include "platformerror.h"
 
 #include <QBuffer>
@@ -74,6 +75,7 @@ struct GifPicture {
     QList<int> fileDelays;
     int count = 0;
     bool tooLarge = false;
+    QString problem; // why the file could not be read, when it could not
 
     static std::shared_ptr<GifPicture> open(const QString& path);
     // The frame, decoding what it needs; null when it will not decode.
@@ -84,10 +86,9 @@ struct GifPicture {
 
 std::shared_ptr<GifPicture> GifPicture::open(const QString& path) {
     auto p = std::make_shared<GifPicture>();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QByteArray bytes = readContentFile(path, contentlimit::picture, &p->problem);
+    if (!p->problem.isEmpty())
         return p;
-    QByteArray bytes = file.readAll();
     if (!isWholeGif(bytes))
         return p;
     QBuffer buffer(&bytes);
@@ -211,24 +212,32 @@ void TAniGIF::Stop() {
 }
 
 void TAniGIF::ReadGIF(const QString& path) {
+    const QString problem = loadGIF(path);
+    if (!problem.isEmpty())
+        throw PlatformError(problem);
+}
+
+QString TAniGIF::loadGIF(const QString& path) {
     picture_ = GifPicture::open(path);
     name_ = path;
     current_ = 0;
     timer_.stop();
+    scaled_.clear();
+    loaded_ = true;
     // A picture the game loads is decoded now, so a bad file is reported at once.
     picture_->decodeFirst();
     if (picture_->count == 0) {
-        const bool tooLarge = picture_->tooLarge;
+        const QString why = !picture_->problem.isEmpty() ? picture_->problem
+                            : picture_->tooLarge ? QStringLiteral("the picture is too large")
+                                : QStringLiteral("it is not a picture the game can show");
         picture_.reset();
         clear();
-        const QString why = !QFileInfo::exists(path) ? QStringLiteral("no such file")
-                            : tooLarge               ? QStringLiteral("the picture is too large")
-                                       : QStringLiteral("it is not a picture the game can show");
-        throw PlatformError(QStringLiteral("Cannot open %1: %2").arg(path, why));
+        return QStringLiteral("Cannot open %1: %2").arg(path, why);
     }
     showFrame(0);
     if (playing_ && frameCount() > 1)
         timer_.start(delay());
+    return {};
 }
 
 void TAniGIF::Frame(qint16 frame) {
@@ -249,7 +258,26 @@ QPixmap TAniGIF::framePixmap() const {
 
 void TAniGIF::showFrame(int frame) {
     current_ = frame;
-    setPixmap(picture_->frame(frame));
+    setPixmap(fitted(frame));
+}
+
+QPixmap TAniGIF::fitted(int frame) {
+    const QPixmap pixmap = picture_->frame(frame);
+    // A loaded picture of another size than its control (a parent's photo) is shown
+    // whole, scaled to fit and centred; each frame is scaled once. Carried pictures are
+    // made for their controls.
+    if (!loaded_ || pixmap.isNull() || size().isEmpty() || pixmap.size() == size())
+        return pixmap;
+    if (scaledFor_ != size()) {
+        scaled_.clear();
+        scaledFor_ = size();
+    }
+    QPixmap& scaled = scaled_[frame];
+    if (scaled.isNull()) {
+        scaled = pixmap.scaled(size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        setAlignment(Qt::AlignCenter);
+    }
+    return scaled;
 }
 
 void TAniGIF::advance() {

@@ -4,6 +4,7 @@
 
 #include "clickablelabel.h"
 
+#include <QHash>
 #include <QPixmap>
 #include <QTimer>
 #include <memory>
@@ -28,6 +29,9 @@ public:
     // show it at once. Throws PlatformError naming the file when it cannot be read; the
     // control is then empty.
     void ReadGIF(const QString& path);
+    // The same, returning the message instead of throwing it (empty when all is well),
+    // for a caller that loads several pictures and reports them together.
+    QString loadGIF(const QString& path);
     // Show the frame with this 0-based number (kept while not playing).
     void Frame(qint16 frame);
 
@@ -45,6 +49,7 @@ protected:
 
 private:
     void showFrame(int frame);
+    QPixmap fitted(int frame);
     void advance();
     int delay() const;
 
@@ -53,4 +58,7 @@ private:
     int current_ = 0;
     bool playing_ = false;
     QTimer timer_;
+    QHash<int, QPixmap> scaled_;
+    QSize scaledFor_;
+    bool loaded_ = false; // the picture came from ReadGIF
 };

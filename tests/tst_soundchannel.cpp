@@ -94,7 +94,7 @@ void TestSoundChannel::openFailures_data() {
         << "sound/tune.ogg"
         << "Cannot open sound/tune.ogg: not a sound file the game can play";
     QTest::newRow("folder") << "sound/folder.wav"
-                            << "Cannot open sound/folder.wav: the file cannot be read";
+                            << "Cannot open sound/folder.wav: it is not a file";
     QTest::newRow("no name") << ""
                              << "Cannot open a sound: no file is named";
 }
