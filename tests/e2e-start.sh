@@ -2,13 +2,23 @@
 # SPDX-FileCopyrightText: 2026 The Vellorin developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the game from another folder, as a family's desktop would, and checks that the
-# menu appears alone (no error report), stays up, and ends on SIGTERM.
+# menu appears alone (no error report), stays up, and ends on SIGTERM. First, with no
+# display or one that does not answer, it says so plainly and ends with code 1.
 set -euo pipefail
 exe=$(realpath "$1")
 home=$(mktemp -d)
 trap 'kill "$pid" 2>/dev/null || true; rm -rf "$home"' EXIT
 
 cd /
+for display in "" ":4242"; do
+    set +e
+    said=$(env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY="$display" HOME="$home" "$exe" 2>&1 </dev/null)
+    code=$?
+    set -e
+    [ "$code" -eq 1 ] || { echo "FAIL: with DISPLAY='$display' the game ended with code $code: $said"; exit 1; }
+    echo "$said" | grep -q 'needs a graphical desktop' || { echo "FAIL: with DISPLAY='$display' it said: $said"; exit 1; }
+done
+
 HOME=$home XDG_CONFIG_HOME=$home/config XDG_CACHE_HOME=$home/cache "$exe" &
 pid=$!
 

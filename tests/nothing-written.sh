@@ -3,7 +3,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Plays a session through every game under strace and checks that the game creates,
 # writes, renames and deletes nothing in its own folder or the home folder (the
-# platform's font cache aside). Run inside an X server (xvfb-run).
+# platform's font cache aside), and starts no other program: with no session bus and
+# dbus-launch at hand, a D-Bus client would start a bus daemon that outlives it. Run
+# inside an X server (xvfb-run).
 set -euo pipefail
 exe=$(realpath "$1")
 root=$(dirname "$exe")
@@ -14,9 +16,9 @@ trap 'kill "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
 before=$(cd "$root" && find . -type f -printf '%p %s %T@\n' | sort)
 
 cd "$work"
-HOME=$home XDG_CONFIG_HOME=$home/.config XDG_CACHE_HOME=$home/.cache XDG_DATA_HOME=$home/.local/share \
+env -u DBUS_SESSION_BUS_ADDRESS HOME=$home XDG_CONFIG_HOME=$home/.config XDG_CACHE_HOME=$home/.cache XDG_DATA_HOME=$home/.local/share \
     strace -f -qq -o "$work/trace" \
-    -e trace=open,openat,creat,rename,renameat,renameat2,unlink,unlinkat,mkdir,mkdirat,rmdir,truncate,link,linkat,symlink,symlinkat \
+    -e trace=execve,open,openat,creat,rename,renameat,renameat2,unlink,unlinkat,mkdir,mkdirat,rmdir,truncate,link,linkat,symlink,symlinkat \
     "$exe" &
 pid=$!
 
@@ -58,6 +60,7 @@ bad=$(awk -v root="$root" -v home="$home" '
         return index(p, root "/") == 1 || p == root || index(p, home "/") == 1
     }
     {
+        if ($0 ~ /execve\(/) next
         if (match($0, /"[^"]*"/) == 0) next
         path = substr($0, RSTART + 1, RLENGTH - 2)
         if (path ~ /\/\.cache\/fontconfig(\/|$)/) next
@@ -69,7 +72,12 @@ bad=$(awk -v root="$root" -v home="$home" '
 after=$(cd "$root" && find . -type f -printf '%p %s %T@\n' | sort)
 left=$(cd "$home" && find . -mindepth 1 -not -path './.cache/fontconfig*' -not -path './.cache' | head)
 
+# Programs the game started (the first execve is the game itself).
+started=$(grep -E 'execve\(' "$work/trace" | grep -v ' = -1 E' | sed 1d | grep -oE 'execve\("[^"]*"' | sort -u || true)
+
 status=0
+command -v dbus-launch >/dev/null || { echo "FAIL: dbus-launch is not installed, so the bus check proves nothing"; status=1; }
+[ -z "$started" ] || { echo "FAIL: the game started other programs:"; echo "$started"; status=1; }
 [ -z "$bad" ] || { echo "FAIL: the game changed files:"; echo "$bad"; status=1; }
 [ "$before" = "$after" ] || { echo "FAIL: the content root changed"; diff <(echo "$before") <(echo "$after") || true; status=1; }
 [ -z "$left" ] || { echo "FAIL: the home folder holds: $left"; status=1; }
