@@ -59,9 +59,12 @@ QRadioButton* radio(QWidget* parent, const char* caption, int x, int width) {
 
 QLabel* blueLabel(QWidget* parent, const QString& text, int y, int width) {
     auto* l = new QLabel(text, parent);
+    l->setTextFormat(Qt::PlainText);
     QPalette pal = l->palette();
     pal.setColor(QPalette::WindowText, Qt::blue);
     l->setPalette(pal);
+    // On the menu's button-face background a label would take the button-text colour.
+    l->setForegroundRole(QPalette::WindowText);
     l->setGeometry(16, y, width, 13);
     return l;
 }

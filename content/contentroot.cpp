@@ -24,10 +24,13 @@ void setContentRoot(const QString& folder) {
     overriddenRoot() = folder;
 }
 
+bool enterContentRoot() {
+    return QDir::setCurrent(contentRoot());
+}
+
 void SetHomeDirectory() {
-    const QString root = contentRoot();
-    if (!QDir::setCurrent(root))
-        throw PlatformError(QStringLiteral("Cannot enter the game folder %1").arg(root));
+    if (!enterContentRoot())
+        throw PlatformError(QStringLiteral("Cannot enter the game folder %1").arg(contentRoot()));
 }
 
 namespace contentpath {

@@ -11,6 +11,8 @@ void setContentRoot(const QString& folder);
 
 // Makes the content root the current directory, so the relative paths below resolve.
 void SetHomeDirectory();
+// The same without a failure, for steps that must go on whatever happens (leaving a game).
+bool enterContentRoot();
 
 // Every rule that turns a key into a content path lives here.
 namespace contentpath {

@@ -26,6 +26,9 @@ void reportError(const QString& message) {
     }
     QMessageBox box(QMessageBox::Critical, QString::fromLatin1(applicationTitle), text,
                     QMessageBox::Ok, QApplication::activeWindow());
+    // Messages carry file names and settings from outside: never let them become markup
+    // or a link.
+    box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 

@@ -47,6 +47,7 @@ GameForm::GameForm(const Look& look, QWidget* parent)
     button_again->setGeometry(656, 176, 107, 70);
     button_again->setCursor(Qt::PointingHandCursor);
     button_again->hide();
+    Label1->setTextFormat(Qt::PlainText);
     Label1->setFont(windowFont(11, true));
     Label1->setGeometry(look.footerGeometry);
 }
@@ -96,7 +97,6 @@ void GameForm::button_againClick() {
 }
 
 void GameForm::button_exitClick() {
-    SetHomeDirectory();
     channel_->Close();
     close();
 }

@@ -79,7 +79,10 @@ void Tform_howmany::StartRound() {
 
 void Tform_howmany::button_againClick() {
     SetHomeDirectory();
-    mplay_howmany->Stop();
+    // Stops the reward; a reward that could not be opened left nothing to stop, and
+    // the child must still get a new round.
+    if (mplay_howmany->isOpen())
+        mplay_howmany->Stop();
     ResetRound();
     StartRound();
 }

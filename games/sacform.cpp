@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sacform.h"
 
+#include "contentroot.h"
 #include "fonts.h"
 #include "random.h"
 
@@ -70,6 +71,7 @@ PaintedImage::PaintedImage(QWidget* parent, int width, int height)
 namespace {
 QLabel* makeLabel(QWidget* parent, const char* text, int x, int y, const QColor& colour) {
     auto* l = new QLabel(QString::fromUtf8(text), parent);
+    l->setTextFormat(Qt::PlainText);
     l->setFont(windowFont(32, true));
     QPalette pal = l->palette();
     pal.setColor(QPalette::WindowText, colour);
@@ -141,4 +143,10 @@ void Tform_sac::StartRound() {
 void Tform_sac::button_againClick() {
     ResetRound();
     StartRound();
+}
+
+// The game folder is entered first, as everywhere; leaving never fails for want of it.
+void Tform_sac::button_exitClick() {
+    enterContentRoot();
+    GameForm::button_exitClick();
 }

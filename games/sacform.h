@@ -42,6 +42,7 @@ public:
     void StartRound() override;
     int answer() const override { return answer_; }
     void button_againClick() override;
+    void button_exitClick() override;
 
     int figureColor(int k) const { return colors_[k - 1]; }
     int figureShape(int k) const { return shapes_[k - 1]; }

@@ -4,6 +4,7 @@
 
 #include "contentroot.h"
 #include "fonts.h"
+#include "platformerror.h"
 #include "random.h"
 
 #include <QGuiApplication>
@@ -13,6 +14,8 @@ Tform_wit::Tform_wit(QWidget* parent)
                 "Vellorin . What is this 1.0", QRect(568, 432, 202, 13)},
                parent),
       label_wit(new QLabel(QStringLiteral("label_wit"), this)), mplay_wit(soundChannel()) {
+    // The word comes from the database: shown as text, never as markup.
+    label_wit->setTextFormat(Qt::PlainText);
     label_wit->setFont(windowFont(32, true));
     QPalette pal = label_wit->palette();
     pal.setColor(QPalette::WindowText, QColor(0, 128, 128));
@@ -48,15 +51,27 @@ void Tform_wit::StartRound() {
     while (other2 == item_ || other2 == other1);
     label_wit->setText(ado_wit.field(QStringLiteral("wit_name")));
     label_wit->adjustSize();
-    // The named picture first, then the others in order of position.
-    gif_ti[answer_ - 1]->ReadGIF(
-        contentpath::witPicture(ado_wit.field(QStringLiteral("wit_path"))));
+    // The named picture first, then the others in order of position. All three are
+    // loaded even when one fails, so no square keeps the last round's picture; a square
+    // whose picture failed is hidden, and the failures are reported once together.
+    QString keys[3];
+    keys[answer_ - 1] = ado_wit.field(QStringLiteral("wit_path"));
     const int others[] = {other1, other2};
     int next = 0;
     for (int k = 1; k <= 3; ++k) {
         if (k != answer_)
-            gif_ti[k - 1]->ReadGIF(contentpath::witPicture(QString::number(others[next++])));
+            keys[k - 1] = QString::number(others[next++]);
     }
+    QStringList failures;
+    for (int k : {answer_, answer_ == 1 ? 2 : 1, answer_ == 3 ? 2 : 3}) {
+        const QString problem = gif_ti[k - 1]->loadGIF(contentpath::witPicture(keys[k - 1]));
+        if (!problem.isEmpty()) {
+            gif_ti[k - 1]->hide();
+            failures << problem;
+        }
+    }
+    if (!failures.isEmpty())
+        throw PlatformError(failures.join(QStringLiteral("; ")));
 }
 
 // A new round; the sound channel is left alone.

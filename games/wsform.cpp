@@ -15,6 +15,7 @@ Tform_ws::Tform_ws(QWidget* parent)
       Label2(new QLabel(QStringLiteral("Press to hear again"), this)), mplay_ws(soundChannel()) {
     gif_yx->setGeometry(232, 120, 378, 209);
     gif_yx->setCursor(Qt::PointingHandCursor);
+    Label2->setTextFormat(Qt::PlainText);
     Label2->setFont(windowFont(11, true));
     QPalette red = Label2->palette();
     red.setColor(QPalette::WindowText, Qt::red);
@@ -24,6 +25,8 @@ Tform_ws::Tform_ws(QWidget* parent)
     const QPoint places[] = {{192, 360}, {384, 376}, {560, 360}};
     for (int k = 0; k < 3; ++k) {
         auto* l = new ClickableLabel(this);
+        // The words come from the database: shown as text, never as markup.
+        l->setTextFormat(Qt::PlainText);
         l->setText(QStringLiteral("label_t%1").arg(k + 1));
         l->setGeometry(places[k].x(), places[k].y(), 169, 37);
         l->setAlignment(Qt::AlignCenter);
