@@ -81,7 +81,7 @@ private slots:
             TAniGIF g;
             g.ReadGIF(contentpath::witPicture(QString::number(key)));
             QCOMPARE(g.framePixmap().size(), QSize(100, 100));
-            QVERIFY(g.frameCount() >= 1 && g.frameCount() <= 2);
+            QCOMPARE(g.frameCount(), 1); // the pictures stand still
             // On white, so it reads against the window.
             QCOMPARE(g.framePixmap().toImage().pixelColor(0, 0), QColor(Qt::white));
         }

@@ -602,52 +602,13 @@ const std::array<Thing, 50> kThings{{
     {"balloon", U"\U0001F388"},    {"guitar", U"\U0001F3B8"},
 }};
 
-// The few things that move gently: their key and how the second frame differs.
-enum class Motion { None, Narrower, Higher, Forward, Wobble };
-
-Motion motionOf(int key) {
-    switch (key) {
-    case 15:
-        return Motion::Forward; // fish swims a little
-    case 22:
-        return Motion::Narrower; // butterfly's wings beat
-    case 40:
-        return Motion::Wobble; // alarm clock rings
-    case 49:
-        return Motion::Higher; // balloon rises
-    default:
-        return Motion::None;
-    }
-}
-
-QImage thing(Fonts& fonts, int key, int frame) {
+// The things stand still, so each is one frame.
+QImage thing(Fonts& fonts, int key) {
     QImage img = canvas(QSize(100, 100), Qt::white);
     QPainter p(&img);
     prepare(p);
-    QImage e = fonts.emoji.fitted(u32(kThings[size_t(key - 1)].emoji), QSizeF(88, 84));
-    QPointF centre(50, 50);
-    if (frame == 1) {
-        switch (motionOf(key)) {
-        case Motion::Narrower:
-            e = e.scaled(int(e.width() * 0.84), e.height(), Qt::IgnoreAspectRatio,
-                         Qt::SmoothTransformation);
-            break;
-        case Motion::Higher:
-            centre.ry() -= 3;
-            break;
-        case Motion::Forward:
-            centre.rx() -= 3;
-            break;
-        case Motion::Wobble:
-            p.translate(50, 50);
-            p.rotate(8);
-            p.translate(-50, -50);
-            break;
-        case Motion::None:
-            break;
-        }
-    }
-    drawCentred(p, e, centre);
+    drawCentred(p, fonts.emoji.fitted(u32(kThings[size_t(key - 1)].emoji), QSizeF(88, 84)),
+                QPointF(50, 50));
     return img;
 }
 
@@ -712,9 +673,8 @@ QList<Picture> allPictures() {
             if (c != 0xFE0F)
                 about += " U+" + QString::number(uint(c), 16).toUpper().rightJustified(4, '0');
         add(
-            QString("assets/images/wit/%1.gif").arg(key), {100, 100},
-            motionOf(key) == Motion::None ? 1 : 2, B::White,
-            [key](Fonts& f, int frame) { return thing(f, key, frame); }, about);
+            QString("assets/images/wit/%1.gif").arg(key), {100, 100}, 1, B::White,
+            [key](Fonts& f, int) { return thing(f, key); }, about);
     }
     return all;
 }
