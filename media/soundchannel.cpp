@@ -22,17 +22,19 @@
 namespace {
 #define VELLORIN_SDL_FUNCTIONS(X)                                                                  \
     X(SDL_InitSubSystem)                                                                           \
-    X(SDL_QuitSubSystem) X(SDL_SetHint) X(SDL_SetHintWithPriority) X(SDL_GetError)                 \
-        X(SDL_RWFromConstMem)
+    X(SDL_QuitSubSystem)                                                                           \
+    X(SDL_SetHint) X(SDL_SetHintWithPriority) X(SDL_GetError) X(SDL_RWFromConstMem)
 #define VELLORIN_MIXER_FUNCTIONS(X)                                                                \
     X(Mix_OpenAudio)                                                                               \
-    X(Mix_CloseAudio) X(Mix_Quit) X(Mix_QuerySpec) X(Mix_AllocateChannels) X(Mix_ChannelFinished)  \
-        X(Mix_HookMusic) X(Mix_LoadWAV_RW) X(Mix_FreeChunk) X(Mix_PlayChannel) X(Mix_HaltChannel)  \
-            X(Mix_Playing) X(Mix_GetChunk)
+    X(Mix_CloseAudio)                                                                              \
+    X(Mix_Quit) X(Mix_QuerySpec) X(Mix_AllocateChannels) X(Mix_ChannelFinished) X(Mix_HookMusic)   \
+        X(Mix_LoadWAV_RW) X(Mix_FreeChunk) X(Mix_PlayChannel) X(Mix_HaltChannel) X(Mix_Playing)    \
+            X(Mix_GetChunk)
 #define VELLORIN_SYNTH_FUNCTIONS(X)                                                                \
     X(new_fluid_settings)                                                                          \
-    X(delete_fluid_settings) X(fluid_settings_setnum) X(fluid_settings_setint) X(new_fluid_synth)  \
-        X(delete_fluid_synth) X(fluid_synth_sfload) X(fluid_synth_set_interp_method)               \
+    X(delete_fluid_settings)                                                                       \
+    X(fluid_settings_setnum) X(fluid_settings_setint) X(new_fluid_synth) X(delete_fluid_synth)     \
+        X(fluid_synth_sfload) X(fluid_synth_set_interp_method)                                     \
             X(fluid_synth_get_active_voice_count) X(fluid_synth_write_s16)                         \
                 X(fluid_synth_all_sounds_off) X(new_fluid_player) X(delete_fluid_player)           \
                     X(fluid_player_add_mem) X(fluid_player_play) X(fluid_player_stop)              \
@@ -462,10 +464,10 @@ void SoundChannel::Open() {
         const QString wrong = waveProblem(bytes);
         if (!wrong.isEmpty())
             throw PlatformError(cannotOpen(name, wrong));
-        Mix_Chunk* c =
-            device ? sdl().Mix_LoadWAV_RW(
-                         sdl().SDL_RWFromConstMem(bytes.constData(), int(bytes.size())), 1)
-                   : nullptr;
+        Mix_Chunk* c = device
+                           ? sdl().Mix_LoadWAV_RW(
+                                 sdl().SDL_RWFromConstMem(bytes.constData(), int(bytes.size())), 1)
+                           : nullptr;
         if (device && !c)
             throw PlatformError(cannotOpen(
                 name,

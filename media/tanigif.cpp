@@ -228,7 +228,8 @@ QString TAniGIF::loadGIF(const QString& path) {
     picture_->decodeFirst();
     if (picture_->count == 0) {
         const QString why = !picture_->problem.isEmpty() ? picture_->problem
-                            : picture_->tooLarge ? QStringLiteral("the picture is too large")
+                            : picture_->tooLarge
+                                ? QStringLiteral("the picture is too large")
                                 : QStringLiteral("it is not a picture the game can show");
         picture_.reset();
         clear();

@@ -11,3 +11,6 @@ vellorin_test(tst_latelibrary LIBS media content)
 add_dependencies(tst_latelibrary content_root content_db)
 target_compile_definitions(tst_latelibrary PRIVATE
     VELLORIN_SDL2_FILE="${VELLORIN_SDL2_FILE}" VELLORIN_SQLCIPHER_FILE="${VELLORIN_SQLCIPHER_FILE}")
+# A sound driver named by the environment that cannot open.
+vellorin_test(tst_silentaudio LIBS app ENV "SDL_AUDIODRIVER=nosuchdriver")
+add_dependencies(tst_silentaudio content_root content_db)

@@ -5,6 +5,10 @@
 #include "platformerror.h"
 #include "random.h"
 
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QTimer>
 #include <QtTest>
 
 class TestCore : public QObject {
@@ -16,6 +20,7 @@ private slots:
     void guardReportsForeignExceptionsWithEmptyText();
     void sameSecondRepeats();
     void randomStaysInRange();
+    void reportShowsMarkupAsText();
 };
 
 void TestCore::fullStop_data() {
@@ -106,5 +111,27 @@ void TestCore::randomStaysInRange() {
     setSecondsClock({});
 }
 
-QTEST_GUILESS_MAIN(TestCore)
+// A message holds names from outside (a setting, a file): the box shows it as text, so
+// no markup is rendered and no link can be clicked.
+void TestCore::reportShowsMarkupAsText() {
+    const QString message =
+        QStringLiteral("The home page \"<a href='file:///bin/sh'>Click HERE</a>\" is refused");
+    QString shown;
+    Qt::TextFormat format = Qt::RichText;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        for (QLabel* l : box->findChildren<QLabel*>())
+            if (l->text().contains(u"Click HERE")) {
+                shown = l->text();
+                format = l->textFormat();
+            }
+        box->accept();
+    });
+    reportError(message);
+    QCOMPARE(shown, message + u'.');
+    QCOMPARE(format, Qt::PlainText);
+}
+
+QTEST_MAIN(TestCore)
 #include "tst_core.moc"

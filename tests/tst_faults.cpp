@@ -3,21 +3,95 @@
 // Damaged content: each fault is reported once, in plain words naming the file, the
 // windows stay usable, and once the file is back the game goes on without a restart.
 #include "application.h"
+#include "contentfile.h"
 #include "dbsupport.h"
 #include "homepage.h"
 #include "howmanyform.h"
 #include "mainform.h"
+#include "sacform.h"
 #include "testsupport.h"
 #include "witform.h"
 #include "wsform.h"
 
+#include <QLabel>
 #include <QRadioButton>
 #include <QtTest>
+#include <sys/stat.h>
 
 namespace {
 enum Fault { Missing, Empty, Truncated, WrongFormat };
+// Files a careless or hostile hand may leave: ones that block or never end when read,
+// ones far too large, sounds whose format would take SDL seconds and gigabytes, and
+// content that is fine but unusual (a large photo, markup in a word).
+enum Hostile { Fifo, LinkToZero, OverLimit, OneHertz, TenMinutes, LargePhoto, Markup };
 // Which window reads the file, and how.
 enum Reader { Music2, Music3, Reward, WhatSound, WitPicture, WitDatabase, WsDatabase };
+
+// A wave header announcing this much sound; the data itself is left to resize(),
+// which fills it with zeros without writing them.
+QByteArray waveHeader(quint32 rate, quint16 bits, quint32 dataBytes) {
+    QByteArray h;
+    QDataStream out(&h, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out.writeRawData("RIFF", 4);
+    out << quint32(36 + dataBytes);
+    out.writeRawData("WAVEfmt ", 8);
+    out << quint32(16) << quint16(1) << quint16(1) << rate << quint32(rate * bits / 8)
+        << quint16(bits / 8) << bits;
+    out.writeRawData("data", 4);
+    out << dataBytes;
+    return h;
+}
+
+// A GIF of two colours, red on the left half and white on the right. Its codes stay
+// three bits wide: a clear code after every two pixels keeps the table from growing.
+QByteArray halvesGif(int width, int height) {
+    QByteArray gif("GIF89a");
+    auto le16 = [&](int v) { gif += char(v & 0xFF) + QByteArray(1, char(v >> 8)); };
+    le16(width);
+    le16(height);
+    gif += QByteArray::fromHex("800000"
+                               "FF0000"
+                               "FFFFFF"
+                               "2C00000000");
+    le16(width);
+    le16(height);
+    gif += QByteArray::fromHex("0002");
+    QByteArray data;
+    quint32 bits = 0;
+    int count = 0;
+    auto put = [&](int code) {
+        bits |= quint32(code) << count;
+        for (count += 3; count >= 8; count -= 8, bits >>= 8)
+            data += char(bits & 0xFF);
+    };
+    put(4);
+    for (int i = 0; i < width * height; ++i) {
+        put(i % width >= width / 2 ? 1 : 0);
+        if (i % 2 == 1)
+            put(4);
+    }
+    put(5);
+    if (count > 0)
+        data += char(bits & 0xFF);
+    for (qsizetype at = 0; at < data.size(); at += 255) {
+        const QByteArray block = data.mid(at, 255);
+        gif += char(block.size()) + block;
+    }
+    gif += QByteArray::fromHex("003B");
+    return gif;
+}
+
+// The highest resident memory of this process so far, in MB (0 where not known).
+qint64 peakMemoryMB() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong() / 1024;
+    return 0;
+}
 
 QByteArray bytesOf(const QString& path) {
     QFile f(path);
@@ -26,6 +100,7 @@ QByteArray bytesOf(const QString& path) {
 } // namespace
 
 Q_DECLARE_METATYPE(Fault)
+Q_DECLARE_METATYPE(Hostile)
 Q_DECLARE_METATYPE(Reader)
 
 class TestFaults : public QObject {
@@ -72,6 +147,40 @@ class TestFaults : public QObject {
                     file, bytesOf(QStringLiteral(VELLORIN_SHIPPED_ROOT "/sound/whatsound/1.wav")));
             else
                 content->write(file, "This is not what the game expects here.\n");
+            break;
+        }
+    }
+
+    void apply(const QString& file, Hostile h) {
+        const QString path = content->path(file);
+        QFile::remove(path);
+        switch (h) {
+        case Fifo:
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0644), 0);
+            break;
+        case LinkToZero:
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+            break;
+        case OverLimit: {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            QVERIFY(f.resize(contentlimit::sound + 1)); // sparse: nothing is written
+            break;
+        }
+        case OneHertz:
+            content->write(file, waveHeader(1, 16, 2) + QByteArray(2, '\0'));
+            break;
+        case TenMinutes: {
+            const quint32 bytes = 8000 * 601; // 8-bit mono at 8 kHz, just over ten minutes
+            content->write(file, waveHeader(8000, 8, bytes));
+            QFile f(path);
+            QVERIFY(f.resize(44 + bytes));
+            break;
+        }
+        case LargePhoto:
+            content->write(file, halvesGif(1000, 500));
+            break;
+        case Markup:
             break;
         }
     }
@@ -176,6 +285,13 @@ private slots:
     void settings();
     void hostileHomePage_data();
     void hostileHomePage();
+    void hostileFile_data();
+    void hostileFile();
+    void markupIsShownAsText_data();
+    void markupIsShownAsText();
+    void largePhotoFitsItsSquare();
+    void exitWorksWithoutTheGameFolder_data();
+    void exitWorksWithoutTheGameFolder();
 };
 
 void TestFaults::damagedFile_data() {
@@ -339,6 +455,141 @@ void TestFaults::hostileHomePage() {
     QTest::mouseClick(w.form_howmany->gif_logo, Qt::LeftButton);
     QCOMPARE(opened, QList<QUrl>{QUrl(QStringLiteral("https://example.org/kids"))});
     QVERIFY(reports->reports.isEmpty());
+}
+
+void TestFaults::hostileFile_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<Reader>("reader");
+    QTest::addColumn<Hostile>("hostile");
+    QTest::addColumn<QString>("why");
+    const struct {
+        const char* name;
+        const char* file;
+        Reader reader;
+        QList<Hostile> kinds;
+    } files[] = {
+        {"music 2", "sound/2.mid", Music2, {Fifo, LinkToZero, OverLimit}},
+        {"reward", "sound/howmany/dog_yes.wav", Reward, {Fifo, LinkToZero, OneHertz, TenMinutes}},
+        {"what sound",
+         "sound/whatsound/*.wav",
+         WhatSound,
+         {Fifo, LinkToZero, OverLimit, OneHertz, TenMinutes}},
+        {"what is this picture", "images/wit/*.gif", WitPicture, {Fifo, LinkToZero, OverLimit}},
+        {"database", "data.mdb", WitDatabase, {Fifo, LinkToZero, OverLimit}},
+        {"settings", "vellorin.ini", WsDatabase, {Fifo, LinkToZero, OverLimit}},
+    };
+    const char* names[] = {"FIFO", "link to /dev/zero", "over the size limit", "1 Hz wave",
+                           "ten minutes of wave"};
+    const char* reasons[] = {"it is not a file", "it is not a file", "the file is larger than",
+                             "its format is not one the game plays", "longer than 10 minutes"};
+    for (const auto& f : files)
+        for (Hostile h : f.kinds)
+            QTest::newRow(qPrintable(
+                QStringLiteral("%1, %2").arg(QLatin1String(f.name), QLatin1String(names[h]))))
+                << QString::fromLatin1(f.file) << f.reader << h << QString::fromLatin1(reasons[h]);
+}
+
+// Each is one report naming the file and what is wrong with it, without a hang and
+// without unbounded memory; the game goes on, and works once the file is good again.
+void TestFaults::hostileFile() {
+    QFETCH(QString, file);
+    QFETCH(Reader, reader);
+    QFETCH(Hostile, hostile);
+    QFETCH(QString, why);
+    const QStringList files = filesOf(reader, file);
+    for (const QString& f : files)
+        apply(f, hostile);
+    read(reader);
+    QCOMPARE(reports->reports.size(), 1);
+    const QString report = reports->takeOne();
+    bool named = false;
+    for (const QString& f : files)
+        named = named || report.contains(f);
+    QVERIFY2(named && report.contains(why), qPrintable(report));
+    QVERIFY2(peakMemoryMB() < 400, qPrintable(QString::number(peakMemoryMB())));
+    leave(reader);
+    QVERIFY(reports->reports.isEmpty());
+
+    for (const QString& f : files)
+        content->restore(f);
+    readsAgain(reader);
+    QVERIFY2(reports->reports.isEmpty(), qPrintable(reports->reports.join(u'\n')));
+}
+
+void TestFaults::markupIsShownAsText_data() {
+    QTest::addColumn<Reader>("reader");
+    QTest::newRow("what is this") << WitDatabase;
+    QTest::newRow("what sound") << WsDatabase;
+}
+
+// Words from the database are text: markup in them is shown as it is written, and
+// loads nothing.
+void TestFaults::markupIsShownAsText() {
+    QFETCH(Reader, reader);
+    const QString word = QStringLiteral("<img src='%1'><b>x</b>")
+                             .arg(QStringLiteral(VELLORIN_SHIPPED_ROOT "/images/wit/1.gif"));
+    QString sql = QStringLiteral("create table wit (wit_path integer primary key, wit_name text);"
+                                 "create table ws (ws_path integer primary key, ws_name text);");
+    for (int k = 1; k <= 50; ++k)
+        sql += QStringLiteral("insert into wit values (%1, \"%2\");").arg(k).arg(word);
+    for (int k = 1; k <= 37; ++k)
+        sql += QStringLiteral("insert into ws values (%1, \"%2 %1\");").arg(k).arg(word);
+    writeContentDatabase(sql);
+    read(reader);
+    QVERIFY2(reports->reports.isEmpty(), qPrintable(reports->reports.join(u'\n')));
+    QList<QLabel*> labels;
+    if (reader == WitDatabase)
+        labels << w.form_wit->label_wit;
+    else
+        labels << w.form_ws->label_t[0] << w.form_ws->label_t[1] << w.form_ws->label_t[2];
+    for (QLabel* l : labels) {
+        QVERIFY(l->text().startsWith(word));
+        QCOMPARE(l->textFormat(), Qt::PlainText);
+        // Laid out as its letters: as wide as the text, not as a picture and a bold x.
+        QVERIFY(l->sizeHint().width() >= l->fontMetrics().horizontalAdvance(l->text()));
+    }
+    leave(reader);
+}
+
+// A photo far larger than its square shows whole, scaled into it.
+void TestFaults::largePhotoFitsItsSquare() {
+    for (int k = 1; k <= 50; ++k)
+        apply(QStringLiteral("images/wit/%1.gif").arg(k), LargePhoto);
+    read(WitPicture);
+    QVERIFY2(reports->reports.isEmpty(), qPrintable(reports->reports.join(u'\n')));
+    for (TAniGIF* g : w.form_wit->gif_ti) {
+        QCOMPARE(g->pixmap().size(), QSize(100, 50));
+        const QImage shown = g->grab().toImage();
+        // Red on the left, white on the right, in the middle of the square.
+        QCOMPARE(shown.pixelColor(20, 50), QColor(255, 0, 0));
+        QCOMPARE(shown.pixelColor(80, 50), QColor(255, 255, 255));
+    }
+    leave(WitPicture);
+}
+
+void TestFaults::exitWorksWithoutTheGameFolder_data() {
+    QTest::addColumn<int>("game");
+    QTest::newRow("how many") << 0;
+    QTest::newRow("what is this") << 1;
+    QTest::newRow("shape and color") << 2;
+    QTest::newRow("what sound") << 3;
+}
+
+// Leaving a game must work even when everything else fails: here the game folder
+// itself is gone while the reward plays.
+void TestFaults::exitWorksWithoutTheGameFolder() {
+    QFETCH(int, game);
+    GameForm* forms[] = {w.form_howmany, w.form_wit, w.form_sac, w.form_ws};
+    GameForm* form = forms[game];
+    form->show();
+    QTest::mouseClick(form->choice(form->answer()), Qt::LeftButton);
+    QVERIFY(form->soundChannel()->isOpen());
+    setContentRoot(content->path(QStringLiteral("gone")));
+    QTest::mouseClick(form->button_exit, Qt::LeftButton);
+    setContentRoot(content->dir.path());
+    QVERIFY(!form->isVisible());
+    QVERIFY(!form->soundChannel()->isOpen());
+    QVERIFY2(reports->reports.isEmpty(), qPrintable(reports->reports.join(u'\n')));
 }
 
 QTEST_MAIN(TestFaults)

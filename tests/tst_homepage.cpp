@@ -124,6 +124,16 @@ private slots:
                                                   << "refused";
         QTest::newRow("a folder, not a page") << "about"
                                               << "refused";
+        // The root holds more than pages: only a web page is handed to the system.
+        QTest::newRow("the program") << "vellorin"
+                                     << "refused";
+        QTest::newRow("the settings") << "vellorin.ini"
+                                      << "refused";
+        QTest::newRow("the database") << "data.mdb"
+                                      << "refused";
+        QTest::newRow("far too long")
+            << "https://example.org/" + QString(2000, u'a')
+            << "The home page in vellorin.ini is not opened: it is longer than 2000 characters";
         QTest::newRow("the root itself") << "."
                                          << "refused";
         QTest::newRow("missing page") << "about/none.html"
@@ -136,6 +146,8 @@ private slots:
         QFETCH(QString, reason);
 
         const QString value = expand(setting);
+        for (const char* file : {"vellorin", "vellorin.ini", "data.mdb"})
+            writeAll(root + u'/' + QLatin1String(file), "not a page");
         try {
             const QUrl url = checkedHomePage(value);
             QFAIL(qPrintable(QStringLiteral("accepted as ") + url.toString()));
@@ -227,6 +239,35 @@ private slots:
                                          << "a;b";
         QTest::newRow("empty file") << QByteArray() << ""
                                     << "";
+        // A value runs to the end of its line: only a whole line can be a comment.
+        QTest::newRow("semicolon and hash in the address")
+            << QByteArray("[publisher]\nhome_page=http://example.com/a;b#frag\n")
+            << "http://example.com/a;b#frag"
+            << "";
+        QTest::newRow("equals signs")
+            << QByteArray("[publisher]\nhome_page=https://e.org/?a=1&b==2\n")
+            << "https://e.org/?a=1&b==2"
+            << "";
+        QTest::newRow("comment lines of both kinds")
+            << QByteArray("# first\n[publisher]\n;home_page=no\n#home_page=no\nhome_page=yes\n")
+            << "yes"
+            << "";
+        QTest::newRow("quotes inside a value") << QByteArray("[database]\npassword=a\"b\"c\n") << ""
+                                               << "a\"b\"c";
+        QTest::newRow("spaces inside a value")
+            << QByteArray("[database]\npassword=  two words  \n") << ""
+            << "two words";
+        QTest::newRow("Windows line ends")
+            << QByteArray(
+                   "[publisher]\r\nhome_page=about/index.html\r\n[database]\r\npassword=pw\r\n")
+            << "about/index.html"
+            << "pw";
+        QTest::newRow("a long address")
+            << "[publisher]\nhome_page=https://example.org/" + QByteArray(1900, 'x') + "\n"
+            << "https://example.org/" + QString(1900, u'x') << "";
+        QTest::newRow("a key in another section")
+            << QByteArray("[other]\nhome_page=no\npassword=no\n") << ""
+            << "";
     }
     void readSettings() {
         QFETCH(QByteArray, ini);

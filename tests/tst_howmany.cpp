@@ -66,6 +66,7 @@ private slots:
     void closingStopsTheReward_data();
     void closingStopsTheReward();
     void rewardSoundMissing();
+    void againAfterTheRewardFailedStartsARound();
 };
 
 void TestHowMany::frameLayout() {
@@ -80,9 +81,10 @@ void TestHowMany::frameLayout() {
     for (const auto& [w, r] : places)
         QCOMPARE(w->geometry(), r);
     QCOMPARE(form->Label1->text(), QStringLiteral("Vellorin . HowMany 1.0"));
+    const QPoint numbers[] = {{208, 352}, {264, 360}, {320, 352}, {376, 360}, {432, 352},
+                              {488, 360}, {544, 352}, {600, 360}, {656, 352}, {712, 360}};
     for (int k = 1; k <= 10; ++k)
-        QCOMPARE(form->img_n[k - 1]->geometry(),
-                 QRect(208 + 56 * (k - 1), k % 2 ? 352 : 360, 50, 63));
+        QCOMPARE(form->img_n[k - 1]->geometry(), QRect(numbers[k - 1], QSize(50, 63)));
     QVERIFY(form->gif_formsun->isPlaying());
     QVERIFY(form->gif_logo->isPlaying());
     QCOMPARE(form->gif_formbox->frameCount(), 3);
@@ -255,6 +257,30 @@ void TestHowMany::rewardSoundMissing() {
     form->show();
     clickNumber(*form, form->count());
     QVERIFY(form->button_again->isVisible());
+}
+
+// A reward that could not be opened leaves nothing to stop: again still starts a round.
+void TestHowMany::againAfterTheRewardFailedStartsARound() {
+    const FixedClock clock(secondFor(*form, 3));
+    clickNumber(*form, 3);
+    QVERIFY(form->button_again->isVisible());
+    QVERIFY(content->remove(QStringLiteral("sound/howmany/dog_yes.wav")));
+    clickNumber(*form, 3);
+    QCOMPARE(reports->takeOne(),
+             QStringLiteral("Cannot open sound/howmany/dog_yes.wav: no such file."));
+    QVERIFY(!form->mplay_howmany->isOpen());
+    QTest::mouseClick(form->button_again, Qt::LeftButton);
+    QVERIFY2(reports->reports.isEmpty(), qPrintable(reports->reports.join(u'\n')));
+    QVERIFY(!form->button_again->isVisible());
+    QCOMPARE(form->gif_formbox->frame(), 0);
+    QCOMPARE(visibleNumbers(*form).size(), 10);
+    QCOMPARE(form->count(), 3);
+    // This round's reward fails as the frame says: the dog, but no again button.
+    clickNumber(*form, 3);
+    QCOMPARE(reports->reports.size(), 1);
+    reports->reports.clear();
+    QCOMPARE(form->gif_formbox->frame(), 1);
+    QVERIFY(!form->button_again->isVisible());
 }
 
 QTEST_MAIN(TestHowMany)

@@ -9,11 +9,13 @@
 #include "witform.h"
 #include "wsform.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QRadioButton>
 #include <QTimer>
 #include <QToolButton>
@@ -69,7 +71,8 @@ private slots:
     void gameOpensModallyAndReturns_data();
     void gameOpensModallyAndReturns();
     void bannerOpensTheHomePage();
-    void closeButtonClosesTheMenu();
+    void labelsArePaintedBlueAndBold();
+    void closeButtonEndsTheProgram();
 };
 
 void TestMainForm::windowsAreCreatedInOrder() {
@@ -119,7 +122,6 @@ void TestMainForm::menuLayout() {
     QCOMPARE(menu->box_music->title(), QStringLiteral("Select Music"));
     QCOMPARE(menu->rad_nomusic->text(), QStringLiteral("No music"));
     QVERIFY(menu->rad_music1->isChecked());
-    QCOMPARE(menu->Label1->palette().color(QPalette::WindowText), QColor(Qt::blue));
     QVERIFY(menu->BitBtn1->text().isEmpty());
     QCOMPARE(menu->gif_banner->frameCount(), 9);
 }
@@ -264,11 +266,55 @@ void TestMainForm::bannerOpensTheHomePage() {
     QVERIFY(reports->takeOne().contains(u"file:///bin/sh"));
 }
 
-void TestMainForm::closeButtonClosesTheMenu() {
+// What the child sees: the two labels' text in blue, heavier than the window font.
+void TestMainForm::labelsArePaintedBlueAndBold() {
     start();
-    QTest::mouseClick(menu->BitBtn1, Qt::LeftButton);
-    QVERIFY(!menu->isVisible());
-    menu.reset(); // the menu's end closes its music
+    const QImage shot = menu->grab().toImage();
+    for (QLabel* l : {menu->Label1, menu->Label2}) {
+        int blue = 0;
+        int dark = 0;
+        const QRect r = l->geometry();
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x) {
+                const QColor c = shot.pixelColor(x, y);
+                if (c.blue() > 150 && c.red() < 120 && c.green() < 120)
+                    ++blue;
+                else if (c.blue() < 100 && c.red() < 100 && c.green() < 100)
+                    ++dark;
+            }
+        QVERIFY2(blue > 60, qPrintable(QStringLiteral("%1 blue pixels").arg(blue)));
+        QCOMPARE(dark, 0);
+        QVERIFY(l->font().bold());
+    }
+}
+
+// The close button ends the message loop, and the music ends with the menu.
+void TestMainForm::closeButtonEndsTheProgram() {
+    QPointer<SoundChannel> channel;
+    bool wasPlaying = false;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* m = qobject_cast<Tform_main*>(w);
+            if (!m || !m->isVisible() || !m->mplay_main->isPlaying())
+                continue;
+            poll.stop();
+            channel = m->mplay_main;
+            wasPlaying = true;
+            QTest::mouseClick(m->BitBtn1, Qt::LeftButton);
+        }
+    });
+    poll.start(20);
+    QTimer stuck; // the loop would not end
+    stuck.setSingleShot(true);
+    connect(&stuck, &QTimer::timeout, [] { QApplication::exit(99); });
+    stuck.start(10000);
+    QCOMPARE(runApplication(), 0);
+    QVERIFY(wasPlaying);
+    QVERIFY(channel.isNull());
+    for (QWidget* w : QApplication::topLevelWidgets())
+        QVERIFY(!qobject_cast<Tform_main*>(w));
+    SoundChannel::startAudio(); // for the tests after this one
 }
 
 QTEST_MAIN(TestMainForm)

@@ -29,6 +29,7 @@ private slots:
     void wrongPictureHidesRightOneRewards();
     void longWordGrowsToTheRight();
     void keyMissingFromTheDatabase();
+    void missingPicturesAreHiddenAndReportedOnce();
     void failedSetUpKeepsThePreviousRoundAndRecovers();
     void exitAndAgainAndTheSoundChannel();
 };
@@ -102,6 +103,48 @@ void TestWit::keyMissingFromTheDatabase() {
     // An empty word, and the picture asked for with an empty key.
     QCOMPARE(form->label_wit->text(), QString());
     QCOMPARE(reports->takeOne(), QStringLiteral("Cannot open images/wit/.gif: no such file."));
+    QVERIFY(!form->gif_ti[form->answer() - 1]->isVisible());
+}
+
+// Pictures that cannot be read: all three are still loaded, so no square keeps the last
+// round's picture; the failed squares are hidden, and one report names every file.
+void TestWit::missingPicturesAreHiddenAndReportedOnce() {
+    FixedClock clock(700);
+    open();
+    QStringList keys;
+    for (TAniGIF* g : form->gif_ti)
+        keys << keyOf(g);
+    const int a = form->answer();
+    const int wrong = a % 3 + 1;
+    const int kept = 6 - a - wrong;
+    form->close();
+    clock.set(701); // another round in between, whose pictures must not linger
+    form->show();
+    form->close();
+    const QString lost1 = contentpath::witPicture(keys[a - 1]);
+    const QString lost2 = contentpath::witPicture(keys[wrong - 1]);
+    QVERIFY(content->remove(lost1));
+    QVERIFY(content->remove(lost2));
+    clock.set(700);
+    form->show();
+    QCOMPARE(reports->reports.size(), 1);
+    const QString report = reports->takeOne();
+    QVERIFY2(report.contains(lost1) && report.contains(lost2), qPrintable(report));
+    QVERIFY(!form->gif_ti[a - 1]->isVisible());
+    QVERIFY(!form->gif_ti[wrong - 1]->isVisible());
+    QVERIFY(form->gif_ti[kept - 1]->isVisible());
+    QCOMPARE(keyOf(form->gif_ti[kept - 1]), keys[kept - 1]);
+    QVERIFY(form->gif_ti[kept - 1]->frameCount() > 0);
+
+    content->restore(lost1);
+    content->restore(lost2);
+    form->close();
+    form->show();
+    QVERIFY(reports->reports.isEmpty());
+    for (int k = 1; k <= 3; ++k) {
+        QVERIFY(form->gif_ti[k - 1]->isVisible());
+        QCOMPARE(keyOf(form->gif_ti[k - 1]), keys[k - 1]);
+    }
 }
 
 void TestWit::failedSetUpKeepsThePreviousRoundAndRecovers() {
@@ -112,8 +155,14 @@ void TestWit::failedSetUpKeepsThePreviousRoundAndRecovers() {
     QCOMPARE(form->label_wit->text(), QStringLiteral("label_wit"));
     for (TAniGIF* g : form->gif_ti)
         QCOMPARE(g->frameCount(), 0);
-    QVERIFY(form->answer() >= 1 && form->answer() <= 3); // already drawn: clicks are judged by it
     QVERIFY(!form->ado_wit.isOpen());
+    // The new answer is already drawn, and clicks are judged by it.
+    const int a = form->answer();
+    QTest::mouseClick(form->gif_ti[a % 3], Qt::LeftButton);
+    QVERIFY(!form->gif_ti[a % 3]->isVisible());
+    QVERIFY(!form->button_again->isVisible());
+    QTest::mouseClick(form->gif_ti[a - 1], Qt::LeftButton);
+    QVERIFY(form->button_again->isVisible());
 
     content->restore(QStringLiteral("data.mdb"));
     form->close();
