@@ -5,9 +5,11 @@
 #include "errorreport.h"
 #include "howmanyform.h"
 #include "mainform.h"
+#include "options.h"
 #include "platformerror.h"
 #include "sacform.h"
 #include "soundchannel.h"
+#include "voicechannel.h"
 #include "witform.h"
 #include "wsform.h"
 
@@ -48,8 +50,11 @@ std::unique_ptr<Tform_main> createWindows(Windows& w) {
 int runApplication() {
     std::unique_ptr<Tform_main> main;
     Windows windows;
+    QStringList problems;
     try {
         prepareApplication();
+        const Options options = readOptions(QApplication::arguments(), &problems);
+        VoiceChannel::instance().setEnabled(options.voice);
         main = createWindows(windows);
     } catch (const std::exception& e) {
         reportError(QString::fromUtf8(e.what()));
@@ -58,12 +63,17 @@ int runApplication() {
         reportError(QString());
         return 1;
     }
+    // Settings that could not be understood, once, when the menu is there to read over.
+    if (!problems.isEmpty())
+        QObject::connect(main.get(), &Tform_main::onScreen, main.get(),
+                         [problems] { reportError(problems.join(u'\n')); });
     main->show();
     // The menu starts its music once it is painted; should it never be (started
     // minimised), a little later all the same.
     QTimer::singleShot(1000, main.get(), [&main] { main->runCreationHandler(); });
     const int code = QApplication::exec();
     main.reset();
+    VoiceChannel::release();
     SoundChannel::stopAudio();
     return code;
 }

@@ -46,4 +46,7 @@ QString whatSound(int key) {
 QString witPicture(const QString& key) {
     return QStringLiteral("images/wit/") + key + QStringLiteral(".gif");
 }
+QString voice(const QString& language, const QString& phrase) {
+    return QStringLiteral("voice/") + language + u'/' + phrase + QStringLiteral(".wav");
+}
 } // namespace contentpath

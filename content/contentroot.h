@@ -22,4 +22,5 @@ QString music(int piece);               // "sound/1.mid"
 QString rewardSound();                  // "sound/howmany/dog_yes.wav"
 QString whatSound(int key);             // "sound/whatsound/7.wav"
 QString witPicture(const QString& key); // "images/wit/7.gif"; the key is read from the database
+QString voice(const QString& language, const QString& phrase); // "voice/en/number-5.wav"
 } // namespace contentpath

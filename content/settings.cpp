@@ -44,15 +44,21 @@ PlatformError cannotRead(const QString& why) {
 }
 } // namespace
 
-Settings readSettings() {
+Settings readSettings(QString* why) {
     const QString path = contentRoot() + u'/' + QLatin1String(contentpath::settingsFile);
-    QString why;
-    const QByteArray bytes = readContentFile(path, contentlimit::settings, &why);
-    if (!why.isEmpty())
-        throw cannotRead(why);
+    const QByteArray bytes = readContentFile(path, contentlimit::settings, why);
     const QHash<QString, QString> ini = parseIni(bytes);
     Settings s;
     s.homePage = ini.value(QStringLiteral("publisher/home_page"));
     s.databasePassword = ini.value(QStringLiteral("database/password"));
+    s.voice = ini.value(QStringLiteral("play/voice"));
+    return s;
+}
+
+Settings readSettings() {
+    QString why;
+    Settings s = readSettings(&why);
+    if (!why.isEmpty())
+        throw cannotRead(why);
     return s;
 }

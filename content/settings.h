@@ -10,7 +10,11 @@
 struct Settings {
     QString homePage;
     QString databasePassword;
+    // [play] voice=on|off, as written; empty when not given.
+    QString voice;
 };
 
 // Throws PlatformError naming the file when it is missing or unreadable.
 Settings readSettings();
+// The same without a failure: the reason is put in `why`, and the settings are empty.
+Settings readSettings(QString* why);

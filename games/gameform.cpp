@@ -6,6 +6,10 @@
 #include "fonts.h"
 #include "guard.h"
 #include "homepage.h"
+#include "speech.h"
+#include "voicechannel.h"
+
+#include <QRandomGenerator>
 
 #include <QScreen>
 #include <QShowEvent>
@@ -26,7 +30,9 @@ GameForm::GameForm(const Look& look, QWidget* parent)
       gif_formbox(new TAniGIF(this, QStringLiteral(":/frame/box.gif"))),
       button_exit(new ClickableLabel(QStringLiteral(":/frame/exit.jpg"), this)),
       button_again(new ClickableLabel(QStringLiteral(":/frame/again.jpg"), this)),
-      Label1(new QLabel(QString::fromUtf8(look.footer), this)), channel_(new SoundChannel(this)) {
+      Label1(new QLabel(QString::fromUtf8(look.footer), this)),
+      button_hear(new ClickableLabel(QStringLiteral(":/frame/hear.png"), this)),
+      channel_(new SoundChannel(this)), spokenPrompt_(look.spokenPrompt) {
     setWindowTitle(QString::fromUtf8(look.caption));
     setModal(true);
     setFixedSize(clientWidth, clientHeight);
@@ -50,6 +56,12 @@ GameForm::GameForm(const Look& look, QWidget* parent)
     Label1->setTextFormat(Qt::PlainText);
     Label1->setFont(windowFont(11, true));
     Label1->setGeometry(look.footerGeometry);
+    // In the free space under again, as large as a small hand on a mouse needs.
+    button_hear->setGeometry(672, 256, 80, 80);
+    button_hear->setAlignment(Qt::AlignCenter);
+    button_hear->setCursor(Qt::PointingHandCursor);
+    button_hear->setToolTip(QStringLiteral("Hear again"));
+    button_hear->hide();
 }
 
 GameForm::~GameForm() {
@@ -59,12 +71,18 @@ GameForm::~GameForm() {
 void GameForm::connectFrame() {
     connect(button_exit, &ClickableLabel::clicked, this,
             guarded(this, &GameForm::button_exitClick));
-    connect(button_again, &ClickableLabel::clicked, this,
-            guarded(this, &GameForm::button_againClick));
+    connect(button_again, &ClickableLabel::clicked, this, [this] {
+        runGuarded([this] { button_againClick(); });
+        speakPrompt();
+    });
+    connect(button_hear, &ClickableLabel::clicked, this, &GameForm::speakPrompt);
     connect(gif_logo, &TAniGIF::clicked, this, guarded(this, &GameForm::gif_logoClick));
 }
 
 void GameForm::ResetRound() {
+    // A new round: what the voice had still to say belongs to the last one.
+    hush();
+    prompt_.clear();
     button_again->hide();
     gif_formbox->Frame(0);
     for (QWidget* w : choices_)
@@ -81,10 +99,19 @@ void GameForm::Reward() {
 }
 
 void GameForm::choiceClick(int k) {
-    if (IsAnswer(k))
+    if (IsAnswer(k)) {
         Reward();
-    else if (QWidget* w = choice(k))
+        // Said once the reward sound has ended.
+        speak(rewardPhrases() << voicekey::praise(
+                  int(QRandomGenerator::global()->bounded(1, voicekey::praiseCount + 1))));
+    } else if (QWidget* w = choice(k)) {
         w->hide();
+    }
+}
+
+void GameForm::speakPrompt() {
+    if (!prompt_.isEmpty())
+        speak({prompt_});
 }
 
 void GameForm::runChoiceClick(int k) {
@@ -127,12 +154,20 @@ void GameForm::showEvent(QShowEvent* event) {
             move(s->availableGeometry().center() - rect().center());
     }
     QDialog::showEvent(event);
-    if (!event->spontaneous())
+    if (!event->spontaneous()) {
+        VoiceChannel& voice = VoiceChannel::instance();
+        voice.setBlocker(channel_);
+        button_hear->setVisible(spokenPrompt_ && voice.isEnabled());
         runGuarded([this] { FormShow(); });
+        speakPrompt();
+    }
 }
 
 void GameForm::hideEvent(QHideEvent* event) {
     QDialog::hideEvent(event);
-    if (!event->spontaneous())
+    if (!event->spontaneous()) {
+        hush();
+        VoiceChannel::instance().setBlocker(nullptr);
         runGuarded([this] { FormHide(); });
+    }
 }

@@ -22,6 +22,8 @@ public:
         QColor background;
         const char* footer;
         QRect footerGeometry;
+        // A round begins with a spoken prompt, and the hear-again control repeats it.
+        bool spokenPrompt = true;
     };
 
     ~GameForm() override;
@@ -44,6 +46,10 @@ public:
     QWidget* choice(int k) const { return choices_.value(k - 1); }
     int choiceCount() const { return int(choices_.size()); }
     SoundChannel* soundChannel() const { return channel_; }
+    // The key of the round's spoken prompt, empty when the round has none.
+    QString prompt() const { return prompt_; }
+    // Says the round's prompt again.
+    void speakPrompt();
 
     TAniGIF* const gif_formsun;
     TAniGIF* const gif_formyun1;
@@ -53,6 +59,8 @@ public:
     ClickableLabel* const button_exit;
     ClickableLabel* const button_again;
     QLabel* const Label1;
+    // Repeats the round's spoken prompt; shown while the voice is on.
+    ClickableLabel* const button_hear;
 
 protected:
     GameForm(const Look& look, QWidget* parent);
@@ -66,6 +74,10 @@ protected:
     }
     // The click rule: the right choice is rewarded, a wrong one is hidden.
     void choiceClick(int k);
+    // The round's prompt: each game names it once its round is set up.
+    void setPrompt(const QString& key) { prompt_ = key; }
+    // What is said after the reward sound, before the praise.
+    virtual QStringList rewardPhrases() const { return {}; }
     // Wires the frame's handlers; each window calls it at the end of its constructor.
     void connectFrame();
 
@@ -78,4 +90,6 @@ private:
     SoundChannel* const channel_;
     QList<QWidget*> choices_;
     bool centred_ = false;
+    const bool spokenPrompt_;
+    QString prompt_;
 };

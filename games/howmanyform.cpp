@@ -5,6 +5,8 @@
 #include "contentroot.h"
 #include "guard.h"
 #include "random.h"
+#include "restwatcher.h"
+#include "speech.h"
 
 #include <QGuiApplication>
 
@@ -18,6 +20,7 @@ Tform_howmany::Tform_howmany(QWidget* parent)
         // The numbers sit in one row, alternately 8 px higher and lower.
         n->setGeometry(208 + (k - 1) * 56, k % 2 ? 352 : 360, 50, 63);
         n->setCursor(Qt::PointingHandCursor);
+        onRest(n, [k] { speak({voicekey::number(k)}); });
         img_n[k - 1] = addChoice(n);
     }
     for (int k = 0; k < 10; ++k) {
@@ -75,6 +78,11 @@ void Tform_howmany::StartRound() {
         gif_ti[i]->show();
         gif_ti[i]->move(places[i]);
     }
+    setPrompt(voicekey::howManyQuestion(picture_frame_));
+}
+
+QStringList Tform_howmany::rewardPhrases() const {
+    return {voicekey::howManyYes(count_, picture_frame_)};
 }
 
 void Tform_howmany::button_againClick() {

@@ -16,6 +16,7 @@ public:
     void StartRound() override;
     int answer() const override { return count_; }
     void button_againClick() override;
+    QStringList rewardPhrases() const override;
 
     int count() const { return count_; }
     int pictureFrame() const { return picture_frame_; }

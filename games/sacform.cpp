@@ -5,6 +5,8 @@
 #include "contentroot.h"
 #include "fonts.h"
 #include "random.h"
+#include "restwatcher.h"
+#include "speech.h"
 
 #include <QFrame>
 #include <QGuiApplication>
@@ -107,6 +109,8 @@ Tform_sac::Tform_sac(QWidget* parent)
         image->setCursor(Qt::PointingHandCursor);
         image_sac[k] = addChoice(image);
     }
+    for (QLabel* l : {label_color, label_shape, label_color1, label_shape1})
+        onRest(l, [this] { speakPrompt(); });
     connectFrame();
 }
 
@@ -137,6 +141,7 @@ void Tform_sac::StartRound() {
     label_color1->adjustSize();
     label_shape1->setText(QString::fromUtf8(shape_names[target_shape_]));
     label_shape1->adjustSize();
+    setPrompt(voicekey::shapeColor(target_color_, target_shape_));
 }
 
 // A new round; the sound channel is left alone, so a reward still playing plays on.

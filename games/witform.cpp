@@ -6,6 +6,8 @@
 #include "fonts.h"
 #include "platformerror.h"
 #include "random.h"
+#include "restwatcher.h"
+#include "speech.h"
 
 #include <QGuiApplication>
 
@@ -22,6 +24,7 @@ Tform_wit::Tform_wit(QWidget* parent)
     label_wit->setPalette(pal);
     label_wit->move(376, 184);
     label_wit->adjustSize();
+    onRest(label_wit, [this] { speakPrompt(); });
     const int lefts[] = {248, 376, 504};
     for (int k = 0; k < 3; ++k) {
         auto* g = new TAniGIF(this);
@@ -51,6 +54,7 @@ void Tform_wit::StartRound() {
     while (other2 == item_ || other2 == other1);
     label_wit->setText(ado_wit.field(QStringLiteral("wit_name")));
     label_wit->adjustSize();
+    setPrompt(voicekey::whatIsThisQuestion(item_));
     // The named picture first, then the others in order of position. All three are
     // loaded even when one fails, so no square keeps the last round's picture; a square
     // whose picture failed is hidden, and the failures are reported once together.
@@ -72,6 +76,10 @@ void Tform_wit::StartRound() {
     }
     if (!failures.isEmpty())
         throw PlatformError(failures.join(QStringLiteral("; ")));
+}
+
+QStringList Tform_wit::rewardPhrases() const {
+    return {voicekey::whatIsThisYes(item_)};
 }
 
 // A new round; the sound channel is left alone.

@@ -16,6 +16,7 @@ public:
     void StartRound() override;
     int answer() const override { return answer_; }
     void button_againClick() override;
+    QStringList rewardPhrases() const override;
     void button_exitClick() override;
 
     int item() const { return item_; }

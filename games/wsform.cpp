@@ -6,11 +6,13 @@
 #include "fonts.h"
 #include "guard.h"
 #include "random.h"
+#include "restwatcher.h"
+#include "speech.h"
 
 Tform_ws::Tform_ws(QWidget* parent)
-    : GameForm(
-          {"What sound", QColor(Qt::white), "Vellorin . What sound 1.0", QRect(576, 432, 203, 13)},
-          parent),
+    : GameForm({"What sound", QColor(Qt::white), "Vellorin . What sound 1.0",
+                QRect(576, 432, 203, 13), false},
+               parent),
       gif_yx(new TAniGIF(this, QStringLiteral(":/whatsound/speakers.gif"))),
       Label2(new QLabel(QStringLiteral("Press to hear again"), this)), mplay_ws(soundChannel()) {
     gif_yx->setGeometry(232, 120, 378, 209);
@@ -35,6 +37,11 @@ Tform_ws::Tform_ws(QWidget* parent)
         green.setColor(QPalette::WindowText, QColor(0, 128, 0));
         l->setPalette(green);
         l->setCursor(Qt::PointingHandCursor);
+        // A pre-reader hears the word, to match it with the sound by ear.
+        onRest(l, [this, k] {
+            if (labelKeys_[k] > 0)
+                speak({voicekey::whatSound(labelKeys_[k])});
+        });
         label_t[k] = addChoice(l);
     }
     connect(gif_yx, &TAniGIF::clicked, this, guarded(this, &Tform_ws::gif_yxClick));
@@ -90,8 +97,12 @@ void Tform_ws::StartRound() {
         const QString second = ado_ws3.field(name);
         const QString texts[3][3] = {
             {target, first, second}, {first, target, second}, {second, first, target}};
-        for (int k = 0; k < 3; ++k)
+        const int keys[3][3] = {
+            {sound_, other1_, other2_}, {other1_, sound_, other2_}, {other2_, other1_, sound_}};
+        for (int k = 0; k < 3; ++k) {
             label_t[k]->setText(texts[answer_ - 1][k]);
+            labelKeys_[k] = keys[answer_ - 1][k];
+        }
     }
     playRoundSound();
 }

@@ -43,4 +43,6 @@ private:
     int other1_ = 0;
     int other2_ = 0;
     int answer_ = 0;
+    // The key of the word each label shows, for its voice.
+    std::array<int, 3> labelKeys_{};
 };

@@ -14,6 +14,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <fluidsynth.h>
 #include <mutex>
@@ -27,19 +28,23 @@ namespace {
 #define VELLORIN_MIXER_FUNCTIONS(X)                                                                \
     X(Mix_OpenAudio)                                                                               \
     X(Mix_CloseAudio)                                                                              \
-    X(Mix_Quit) X(Mix_QuerySpec) X(Mix_AllocateChannels) X(Mix_ChannelFinished) X(Mix_HookMusic)   \
-        X(Mix_LoadWAV_RW) X(Mix_FreeChunk) X(Mix_PlayChannel) X(Mix_HaltChannel) X(Mix_Playing)    \
-            X(Mix_GetChunk)
+    X(Mix_Quit)                                                                                    \
+    X(Mix_QuerySpec)                                                                               \
+    X(Mix_AllocateChannels)                                                                        \
+    X(Mix_ChannelFinished) X(Mix_HookMusic) X(Mix_LoadWAV_RW) X(Mix_FreeChunk) X(Mix_PlayChannel)  \
+        X(Mix_HaltChannel) X(Mix_Playing) X(Mix_GetChunk)
 #define VELLORIN_SYNTH_FUNCTIONS(X)                                                                \
     X(new_fluid_settings)                                                                          \
     X(delete_fluid_settings)                                                                       \
-    X(fluid_settings_setnum) X(fluid_settings_setint) X(new_fluid_synth) X(delete_fluid_synth)     \
-        X(fluid_synth_sfload) X(fluid_synth_set_interp_method)                                     \
-            X(fluid_synth_get_active_voice_count) X(fluid_synth_write_s16)                         \
-                X(fluid_synth_all_sounds_off) X(new_fluid_player) X(delete_fluid_player)           \
-                    X(fluid_player_add_mem) X(fluid_player_play) X(fluid_player_stop)              \
-                        X(fluid_player_get_status) X(fluid_player_get_total_ticks)                 \
-                            X(fluid_player_get_current_tick)
+    X(fluid_settings_setnum)                                                                       \
+    X(fluid_settings_setint)                                                                       \
+    X(new_fluid_synth)                                                                             \
+    X(delete_fluid_synth) X(fluid_synth_sfload) X(fluid_synth_set_interp_method)                   \
+        X(fluid_synth_get_active_voice_count) X(fluid_synth_write_s16)                             \
+            X(fluid_synth_all_sounds_off) X(new_fluid_player) X(delete_fluid_player)               \
+                X(fluid_player_add_mem) X(fluid_player_play) X(fluid_player_stop)                  \
+                    X(fluid_player_get_status) X(fluid_player_get_total_ticks)                     \
+                        X(fluid_player_get_current_tick)
 
 // The sound libraries' functions, loaded with the audio output.
 struct SoundApi {
@@ -323,6 +328,11 @@ public:
         const int channels = std::max(1, m.channels_);
         sdl().fluid_synth_write_s16(m.synth_, length / int(sizeof(Sint16)) / channels, stream, 0,
                                     channels, stream, channels > 1 ? 1 : 0, channels);
+        if (const float level = m.level.load(); level < 1.0f) {
+            auto* samples = reinterpret_cast<Sint16*>(stream);
+            for (int i = 0; i < length / int(sizeof(Sint16)); ++i)
+                samples[i] = Sint16(samples[i] * level);
+        }
         // The piece ends with its last event; its last notes ring out after.
         if (m.playing_ && m.player_) {
             const int total = sdl().fluid_player_get_total_ticks(m.player_);
@@ -352,6 +362,9 @@ private:
     fluid_player_t* player_ = nullptr;
     int channels_ = 2;
     bool playing_ = false;
+
+public:
+    std::atomic<float> level{1.0f};
 };
 
 QString SoundChannel::startAudio() {
@@ -405,6 +418,14 @@ void SoundChannel::stopAudio() {
     a.allocated = 0;
 }
 
+void SoundChannel::setMusicLevel(float level) {
+    MidiSynth::instance().level = std::clamp(level, 0.0f, 1.0f);
+}
+
+float SoundChannel::musicLevel() {
+    return MidiSynth::instance().level;
+}
+
 SoundChannel::SoundChannel(QObject* parent) : QObject(parent) {
     auto& owners = audio().byMixerChannel;
     // Reuse the mixer channel of a channel that is gone.
@@ -428,72 +449,86 @@ SoundChannel::~SoundChannel() {
 }
 
 void SoundChannel::Open() {
+    const QString problem = tryOpen();
+    if (!problem.isEmpty())
+        throw PlatformError(problem);
+}
+
+QString SoundChannel::tryOpen() {
     Close();
     const QString name = fileName_;
     if (name.isEmpty())
-        throw PlatformError(QStringLiteral("Cannot open a sound: no file is named"));
+        return QStringLiteral("Cannot open a sound: no file is named");
     const QString problem = contentFileProblem(name, contentlimit::sound);
     if (!problem.isEmpty())
-        throw PlatformError(cannotOpen(name, problem));
+        return cannotOpen(name, problem);
     const QString suffix = QFileInfo(name).suffix().toLower();
     const bool midi = suffix == u"mid" || suffix == u"midi";
     if (!midi && suffix != u"wav")
-        throw PlatformError(cannotOpen(name, QStringLiteral("not a sound file the game can play")));
+        return cannotOpen(name, QStringLiteral("not a sound file the game can play"));
     if (!audio().started)
         startAudio();
     if (!audio().libraries)
-        throw PlatformError(cannotOpen(name, audio().librariesMissing));
+        return cannotOpen(name, audio().librariesMissing);
     // Read once: checked here, then handed to SDL from memory.
     QString why;
     QByteArray bytes = readContentFile(name, contentlimit::sound, &why);
     if (!why.isEmpty())
-        throw PlatformError(cannotOpen(name, why));
+        return cannotOpen(name, why);
     const bool device = audio().device;
     if (midi) {
         if (audio().musicOwner && audio().musicOwner != this)
-            throw PlatformError(cannotOpen(name, QStringLiteral("the music device is in use")));
+            return cannotOpen(name, QStringLiteral("the music device is in use"));
         if (!looksLikeMidi(bytes))
-            throw PlatformError(cannotOpen(name, QStringLiteral("it is not a MIDI file")));
+            return cannotOpen(name, QStringLiteral("it is not a MIDI file"));
         const QString synth = device ? MidiSynth::instance().ensure() : QString();
         if (!synth.isEmpty())
-            throw PlatformError(cannotOpen(name, synth));
+            return cannotOpen(name, synth);
         musicBytes_ = std::move(bytes);
         audio().musicOwner = this;
         kind_ = Kind::Midi;
     } else {
         const QString wrong = waveProblem(bytes);
         if (!wrong.isEmpty())
-            throw PlatformError(cannotOpen(name, wrong));
+            return cannotOpen(name, wrong);
         Mix_Chunk* c = device
                            ? sdl().Mix_LoadWAV_RW(
                                  sdl().SDL_RWFromConstMem(bytes.constData(), int(bytes.size())), 1)
                            : nullptr;
         if (device && !c)
-            throw PlatformError(cannotOpen(
+            return cannotOpen(
                 name,
-                QStringLiteral("it is not a wave file that can be played (%1)").arg(sdlError())));
+                QStringLiteral("it is not a wave file that can be played (%1)").arg(sdlError()));
         chunk_ = c;
         kind_ = Kind::Wave;
     }
     openFile_ = name;
+    return {};
 }
 
 void SoundChannel::Play() {
+    const QString problem = tryPlay();
+    if (!problem.isEmpty())
+        throw PlatformError(problem);
+}
+
+QString SoundChannel::tryPlay() {
     if (kind_ == Kind::None)
-        throw PlatformError(QStringLiteral("No MCI device open"));
+        return QStringLiteral("No MCI device open");
     if (!audio().device) {
         // Silent play: nothing to start, and nothing that could fail.
     } else if (kind_ == Kind::Midi) {
         if (!MidiSynth::instance().start(musicBytes_))
-            throw PlatformError(
-                QStringLiteral("Cannot play %1: it is not a MIDI file that can be played")
-                    .arg(openFile_));
+            return QStringLiteral("Cannot play %1: it is not a MIDI file that can be played")
+                .arg(openFile_);
     } else {
         ensureMixerChannels(mixerChannel_ + 1);
         if (sdl().Mix_PlayChannel(mixerChannel_, chunk_, 0) < 0)
-            throw PlatformError(QStringLiteral("Cannot play %1: %2").arg(openFile_, sdlError()));
+            return QStringLiteral("Cannot play %1: %2").arg(openFile_, sdlError());
     }
     started_.start();
+    emit started();
+    return {};
 }
 
 void SoundChannel::Stop() {

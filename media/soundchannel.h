@@ -29,7 +29,12 @@ public:
     QString fileName() const { return fileName_; }
 
     void Open();
+    // The same, returning the message instead of throwing it (empty when all is well),
+    // for a channel whose failures must never stop the game (the voice).
+    QString tryOpen();
     void Play();
+    // The same, returning the message instead of throwing it.
+    QString tryPlay();
     void Stop();
     void Close();
 
@@ -47,10 +52,15 @@ public:
     static QString startAudio();
     // Releases the audio output; every channel must be closed first.
     static void stopAudio();
+    // The music's loudness, 0 to 1: lowered while a voice speaks.
+    static void setMusicLevel(float level);
+    static float musicLevel();
 
 signals:
     // Playback reached its end or was halted (delivered on the UI thread).
     void finished();
+    // Play started a sound.
+    void started();
 
 private:
     void deliverFinished();

@@ -423,6 +423,25 @@ QImage box(Fonts& fonts, int frame) {
     return img;
 }
 
+// The hear-again control: a loudspeaker on a round, warm face, like a big button.
+QImage hearAgain(Fonts& fonts, int) {
+    QImage img = canvas(QSize(80, 80));
+    QPainter p(&img);
+    prepare(p);
+    const QRectF face(4, 4, 70, 70);
+    QPainterPath round;
+    round.addEllipse(face);
+    p.drawImage(0, 0, shadow(round.translated(1.5, 2), img.size(), QColor(0, 0, 0, 90), 2));
+    QRadialGradient fill(face.center() - QPointF(10, 12), 60);
+    fill.setColorAt(0, QColor(0xfffde7));
+    fill.setColorAt(1, QColor(0xffd54f));
+    p.setPen(QPen(QColor(0xf9a825), 2));
+    p.setBrush(fill);
+    p.drawPath(round);
+    fonts.emoji.draw(p, u32(U"\U0001F50A"), QRectF(16, 17, 46, 44));
+    return img;
+}
+
 QImage button(Fonts& fonts, int kind) {
     QImage img = canvas(QSize(107, 70), Qt::white);
     QPainter p(&img);
@@ -655,6 +674,8 @@ QList<Picture> allPictures() {
     add(
         "resources/frame/again.jpg", {107, 70}, 1, B::White,
         [](Fonts& f, int) { return button(f, 1); }, "green arrow, again");
+    add("resources/frame/hear.png", {80, 80}, 1, B::Transparent, hearAgain,
+        "speaker U+1F50A, hear again");
 
     for (int n = 1; n <= 10; ++n)
         add(

@@ -1,0 +1,58 @@
+// SPDX-FileCopyrightText: 2026 The Vellorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "voicecatalogue.h"
+
+namespace voicekey {
+QString menu(int game) {
+    static const char* const names[] = {"howmany", "whatisthis", "shapecolor", "whatsound"};
+    return game >= 1 && game <= 4 ? QStringLiteral("menu-") + QLatin1String(names[game - 1])
+                                  : QString();
+}
+QString howManyQuestion(int pictureFrame) {
+    return QStringLiteral("howmany-question-%1").arg(pictureFrame);
+}
+QString number(int n) {
+    return QStringLiteral("number-%1").arg(n);
+}
+QString howManyYes(int count, int pictureFrame) {
+    return QStringLiteral("howmany-yes-%1-%2").arg(count).arg(pictureFrame);
+}
+QString whatIsThisQuestion(int item) {
+    return QStringLiteral("whatisthis-question-%1").arg(item);
+}
+QString whatIsThisYes(int item) {
+    return QStringLiteral("whatisthis-yes-%1").arg(item);
+}
+QString shapeColor(int color, int shape) {
+    return QStringLiteral("shapecolor-%1-%2").arg(color).arg(shape);
+}
+QString whatSound(int key) {
+    return QStringLiteral("whatsound-%1").arg(key);
+}
+QString praise(int n) {
+    return QStringLiteral("praise-%1").arg(n);
+}
+
+QStringList all() {
+    QStringList keys;
+    for (int g = 1; g <= 4; ++g)
+        keys << menu(g);
+    for (int f = 0; f < 4; ++f) {
+        keys << howManyQuestion(f);
+        for (int c = 1; c <= 10; ++c)
+            keys << howManyYes(c, f);
+    }
+    for (int n = 1; n <= 10; ++n)
+        keys << number(n);
+    for (int k = 1; k <= 50; ++k)
+        keys << whatIsThisQuestion(k) << whatIsThisYes(k);
+    for (int c = 1; c <= 7; ++c)
+        for (int s = 1; s <= 5; ++s)
+            keys << shapeColor(c, s);
+    for (int k = 1; k <= 37; ++k)
+        keys << whatSound(k);
+    for (int n = 1; n <= praiseCount; ++n)
+        keys << praise(n);
+    return keys;
+}
+} // namespace voicekey

@@ -1,0 +1,23 @@
+// SPDX-FileCopyrightText: 2026 The Vellorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The phrases the games speak, by key; a key and the language give the file
+// (contentpath::voice). tools/voices/<language>.txt holds the words of each key.
+namespace voicekey {
+QString menu(int game); // 1 How many, 2 What is this, 3 Shape and Color, 4 What sound
+QString howManyQuestion(int pictureFrame);       // "How many apples?"
+QString number(int n);                           // "Five"
+QString howManyYes(int count, int pictureFrame); // "Yes, five apples!"
+QString whatIsThisQuestion(int item);            // "Where is the shoe?"
+QString whatIsThisYes(int item);                 // "Yes, the shoe!"
+QString shapeColor(int color, int shape);        // "Find the blue triangle."
+QString whatSound(int key);                      // the sound's word
+inline constexpr int praiseCount = 5;
+QString praise(int n); // 1 to praiseCount: "Well done!"
+// Every key a game can ask for, for the content check.
+QStringList all();
+} // namespace voicekey

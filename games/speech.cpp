@@ -1,0 +1,26 @@
+// SPDX-FileCopyrightText: 2026 The Vellorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "speech.h"
+
+#include "contentroot.h"
+#include "voicechannel.h"
+
+namespace {
+// English is the one voice shipped so far.
+const QString language = QStringLiteral("en");
+} // namespace
+
+void speak(const QStringList& keys) {
+    VoiceChannel& voice = VoiceChannel::instance();
+    if (!voice.isEnabled())
+        return;
+    enterContentRoot();
+    QStringList files;
+    for (const QString& key : keys)
+        files << contentpath::voice(language, key);
+    voice.say(files);
+}
+
+void hush() {
+    VoiceChannel::instance().stop();
+}

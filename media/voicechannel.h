@@ -1,0 +1,50 @@
+// SPDX-FileCopyrightText: 2026 The Vellorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+
+class SoundChannel;
+
+// The one voice of the program, on a sound channel of its own. One phrase at a time: a
+// new request cuts what is said and what waits. A phrase waits while the blocker (the
+// open game's sound channel: the reward, the round's sound) plays, and is dropped when
+// the blocker starts again. The music is lowered while a phrase is spoken.
+// A file that cannot be played is skipped, never stopping anything; the first one is
+// reported, once for the whole run.
+class VoiceChannel : public QObject {
+    Q_OBJECT
+public:
+    static VoiceChannel& instance();
+    // Closes and deletes the voice; before the audio output stops.
+    static void release();
+
+    void setEnabled(bool on);
+    bool isEnabled() const { return enabled_; }
+    // Sound files relative to the current directory, spoken in turn.
+    void say(const QStringList& files);
+    void stop();
+    void setBlocker(SoundChannel* blocker);
+
+    bool isSpeaking() const;
+    // What is being said, or empty.
+    QString speaking() const;
+    QStringList waiting() const { return queue_; }
+
+signals:
+    // A phrase started: its file.
+    void started(const QString& file);
+
+private:
+    VoiceChannel();
+    void next();
+    void finishedOne();
+
+    SoundChannel* const channel_;
+    QPointer<SoundChannel> blocker_;
+    QList<QMetaObject::Connection> blockerLinks_;
+    QStringList queue_;
+    bool enabled_ = true;
+};
