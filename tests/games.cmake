@@ -5,3 +5,6 @@ foreach(t tst_howmany tst_sac tst_wit tst_ws)
     vellorin_test(${t} LIBS games makedb_writer)
     add_dependencies(${t} content_root content_db)
 endforeach()
+# The voice, in the menu and the four games.
+vellorin_test(tst_voice LIBS app)
+add_dependencies(tst_voice content_root content_db)

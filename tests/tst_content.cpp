@@ -6,6 +6,7 @@
 #include "soundchannel.h"
 #include "tadodataset.h"
 #include "tanigif.h"
+#include "voicecatalogue.h"
 
 #include <QFontMetrics>
 #include <QImageReader>
@@ -106,6 +107,26 @@ private slots:
             c.Open();
         }
         QVERIFY(wordFor(ContentTable::ws, 38).isEmpty());
+    }
+
+    // Every phrase a game can ask for has its file: short, heard, and not clipped.
+    void voicePhrases() {
+        const QStringList keys = voicekey::all();
+        QCOMPARE(QSet<QString>(keys.begin(), keys.end()).size(), keys.size());
+        for (const QString& key : keys) {
+            const QString name = contentpath::voice(QStringLiteral("en"), key);
+            const WaveFacts f = measure(name);
+            QVERIFY2(f.ok, qPrintable(name));
+            QVERIFY2(f.seconds >= 0.3 && f.seconds <= 3.0, qPrintable(name));
+            QVERIFY2(f.rms > 0.02, qPrintable(name));
+            QVERIFY2(f.peak < std::pow(10.0, -0.5 / 20), qPrintable(name));
+            SoundChannel c;
+            c.setFileName(name);
+            c.Open();
+        }
+        // Nothing shipped that no game asks for.
+        QCOMPARE(QDir(QStringLiteral("voice/en")).entryList({QStringLiteral("*.wav")}).size(),
+                 keys.size());
     }
 
     void musicAndRewardOpen() {

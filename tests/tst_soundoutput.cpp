@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "soundchannel.h"
 #include "testsupport.h"
+#include "voicechannel.h"
 
 #include <QtTest>
 
@@ -46,6 +47,24 @@ private slots:
             QVERIFY2(peakAfter(start) > 300, name);
             c.Close();
         }
+    }
+
+    // A phrase reaches the output, loud and clear over the lowered music.
+    void voiceIsHeard() {
+        SoundChannel music;
+        music.setFileName(QStringLiteral("sound/1.mid"));
+        music.Open();
+        music.Play();
+        QSignalSpy started(&VoiceChannel::instance(), &VoiceChannel::started);
+        const qint64 start = written();
+        VoiceChannel::instance().say({QStringLiteral("voice/en/howmany-question-0.wav")});
+        QCOMPARE(started.size(), 1);
+        QVERIFY(SoundChannel::musicLevel() < 1.0f);
+        QTRY_VERIFY_WITH_TIMEOUT(!VoiceChannel::instance().isSpeaking(), 5000);
+        QVERIFY(peakAfter(start) > 8000);
+        QTRY_COMPARE(SoundChannel::musicLevel(), 1.0f);
+        VoiceChannel::release();
+        music.Close();
     }
 
     void silenceAfterStop() {
