@@ -7,7 +7,9 @@
 #include "random.h"
 #include "sacform.h"
 #include "soundchannel.h"
+#include "speech.h"
 #include "tanigif.h"
+#include "voicechannel.h"
 #include "witform.h"
 #include "wsform.h"
 
@@ -26,6 +28,30 @@ template <typename Form> void round(benchmark::State& state) {
     setSecondsClock({});
 }
 
+// From a round's start to its prompt handed to the mixer: the set-up, then the phrase
+// read, checked, loaded and started. Its first sample leaves within one mixer buffer.
+template <typename Form> void roundToPrompt(benchmark::State& state) {
+    Form form;
+    std::int64_t second = 1'765'000'000;
+    for (auto _ : state) {
+        setSecondsClock([s = ++second] { return s; });
+        form.ResetRound();
+        form.StartRound();
+        form.speakPrompt();
+        if (VoiceChannel::instance().speaking().isEmpty())
+            state.SkipWithError("the prompt was not spoken");
+    }
+    setSecondsClock({});
+    VoiceChannel::instance().stop();
+}
+
+// From the pointer's rest (the delay itself apart) to the word handed to the mixer.
+void restToWord(benchmark::State& state) {
+    for (auto _ : state)
+        speak({voicekey::number(5)});
+    VoiceChannel::instance().stop();
+}
+
 void openSound(benchmark::State& state, const char* name) {
     SoundChannel c;
     c.setFileName(QString::fromLatin1(name));
@@ -37,6 +63,7 @@ void openSound(benchmark::State& state, const char* name) {
 
 void readPicture(benchmark::State& state, const char* name) {
     TAniGIF g;
+    g.resize(100, 100); // as in the game's squares
     for (auto _ : state)
         g.ReadGIF(QString::fromLatin1(name));
 }
@@ -46,11 +73,15 @@ BENCHMARK_TEMPLATE(round, Tform_howmany)->Unit(benchmark::kMicrosecond);
 BENCHMARK_TEMPLATE(round, Tform_sac)->Unit(benchmark::kMicrosecond);
 BENCHMARK_TEMPLATE(round, Tform_wit)->Unit(benchmark::kMicrosecond);
 BENCHMARK_TEMPLATE(round, Tform_ws)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(openSound, reward_wave, "sound/howmany/dog_yes.wav")->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(roundToPrompt, Tform_howmany)->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(roundToPrompt, Tform_sac)->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(roundToPrompt, Tform_wit)->Unit(benchmark::kMicrosecond);
+BENCHMARK(restToWord)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(openSound, reward_wave, "sound/howmany/dog_yes.wav")
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(openSound, longest_wave, "sound/whatsound/37.wav")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(openSound, music, "sound/1.mid")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(readPicture, still, "images/wit/1.gif")->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(readPicture, two_frames, "images/wit/22.gif")->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -63,6 +94,7 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    VoiceChannel::release();
     SoundChannel::stopAudio();
     return 0;
 }

@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 
 namespace {
 QString tooLarge(qint64 limit) {
@@ -35,8 +36,9 @@ QByteArray readContentFile(const QString& path, qint64 limit, QString* why) {
         if (!file.open(QIODevice::ReadOnly))
             problem = QStringLiteral("the file cannot be read");
         else
-            // One byte more than allowed tells a file that grew since it was looked at.
-            bytes = file.read(limit + 1);
+            // Asked for what the file holds (a read allocates what it is asked for), and
+            // one byte more, which tells a file that grew past the limit since.
+            bytes = file.read(std::min(limit, file.size()) + 1);
         if (bytes.size() > limit) {
             problem = tooLarge(limit);
             bytes.clear();
