@@ -8,6 +8,7 @@
 #include "options.h"
 #include "platformerror.h"
 #include "sacform.h"
+#include "screenpolicy.h"
 #include "soundchannel.h"
 #include "voicechannel.h"
 #include "witform.h"
@@ -15,6 +16,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QScreen>
 #include <QTimer>
 
 void prepareApplication() {
@@ -49,13 +51,28 @@ std::unique_ptr<Tform_main> createWindows(Windows& w) {
 
 int runApplication() {
     std::unique_ptr<Tform_main> main;
+    std::unique_ptr<WindowKeeper> keeper;
     Windows windows;
     QStringList problems;
     try {
         prepareApplication();
         const Options options = readOptions(QApplication::arguments(), &problems);
         VoiceChannel::instance().setEnabled(options.voice);
+        const bool full = options.fullScreen || options.lock;
+        if (const QScreen* s = QGuiApplication::primaryScreen()) {
+            // In full screen an automatic size fills the screen; in a window it leaves room.
+            screenscale::apply(
+                full && options.scale == 0
+                    ? screenscale::fitting(s->geometry().size())
+                    : screenscale::choose(options.scale, s->availableGeometry().size()));
+        }
         main = createWindows(windows);
+        keeper = std::make_unique<WindowKeeper>(full, options.lock);
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{windows.form_main, windows.form_howmany,
+                                             windows.form_sac, windows.form_wit, windows.form_ws})
+            keeper->manage(w);
+        QObject::connect(keeper.get(), &WindowKeeper::unlocked, [] { QApplication::exit(0); });
     } catch (const std::exception& e) {
         reportError(QString::fromUtf8(e.what()));
         return 1;
@@ -72,6 +89,7 @@ int runApplication() {
     // minimised), a little later all the same.
     QTimer::singleShot(1000, main.get(), [&main] { main->runCreationHandler(); });
     const int code = QApplication::exec();
+    keeper.reset();
     main.reset();
     VoiceChannel::release();
     SoundChannel::stopAudio();

@@ -7,6 +7,7 @@
 #include "fonts.h"
 #include "guard.h"
 #include "homepage.h"
+#include "placement.h"
 #include "restwatcher.h"
 #include "speech.h"
 
@@ -120,8 +121,7 @@ Tform_main::Tform_main(QWidget* parent)
     BitBtn1->setIconSize(QSize(32, 32));
     BitBtn1->setGeometry(408, 280, 41, 41);
     BitBtn1->setToolTip(QStringLiteral("Close"));
-    if (const QScreen* s = screen())
-        move(s->availableGeometry().center() - rect().center());
+    centreOnScreen(this);
 
     connect(gif_banner, &TAniGIF::clicked, this, guarded(this, &Tform_main::gif_bannerClick));
     connect(mplay_main, &SoundChannel::finished, this,

@@ -5,10 +5,13 @@
 #include <QString>
 #include <QStringList>
 
-// What a family can set, in vellorin.ini and with a flag of the same name on the
-// command line, which wins. Read once at start, never written.
+// What a family can set, in vellorin.ini's [play] section and with a flag of the same
+// name on the command line, which wins. Read once at start, never written.
 struct Options {
-    bool voice = true; // voice=on|off: spoken prompts and words
+    bool voice = true;       // voice=on|off: spoken prompts and words
+    double scale = 0;        // scale=auto|0.5..4 in steps of 0.25; 0 is auto
+    bool fullScreen = false; // fullscreen=on|off
+    bool lock = false;       // lock=on|off: full screen, and only a parent's gesture ends it
 };
 
 // The options from the settings file and the command line (the program's name

@@ -51,7 +51,9 @@ Settings readSettings(QString* why) {
     Settings s;
     s.homePage = ini.value(QStringLiteral("publisher/home_page"));
     s.databasePassword = ini.value(QStringLiteral("database/password"));
-    s.voice = ini.value(QStringLiteral("play/voice"));
+    for (auto it = ini.cbegin(); it != ini.cend(); ++it)
+        if (it.key().startsWith(u"play/"))
+            s.play.insert(it.key().mid(5), it.value());
     return s;
 }
 

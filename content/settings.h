@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QHash>
 #include <QString>
 
 // The two settings shipped with the content, in the content root's vellorin.ini:
@@ -10,8 +11,9 @@
 struct Settings {
     QString homePage;
     QString databasePassword;
-    // [play] voice=on|off, as written; empty when not given.
-    QString voice;
+    // The [play] section as written (voice, scale, fullscreen, lock): what a family may
+    // set; app/ reads and checks it.
+    QHash<QString, QString> play;
 };
 
 // Throws PlatformError naming the file when it is missing or unreadable.

@@ -6,6 +6,7 @@
 #include "fonts.h"
 #include "guard.h"
 #include "homepage.h"
+#include "placement.h"
 #include "speech.h"
 #include "voicechannel.h"
 
@@ -150,8 +151,7 @@ void GameForm::FormDestroy() {
 void GameForm::showEvent(QShowEvent* event) {
     if (!centred_ && !event->spontaneous()) {
         centred_ = true;
-        if (const QScreen* s = screen())
-            move(s->availableGeometry().center() - rect().center());
+        centreOnScreen(this);
     }
     QDialog::showEvent(event);
     if (!event->spontaneous()) {

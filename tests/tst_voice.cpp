@@ -295,7 +295,7 @@ private slots:
         QStringList problems;
         QVERIFY(readOptions({QStringLiteral("vellorin")}, &problems).voice);
         QVERIFY(problems.isEmpty());
-        QVERIFY(readSettings().voice == u"on");
+        QCOMPARE(readSettings().play.value(QStringLiteral("voice")), QStringLiteral("on"));
     }
 };
 

@@ -1,0 +1,67 @@
+// SPDX-FileCopyrightText: 2026 The Vellorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QElapsedTimer>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QSize>
+#include <QTimer>
+
+class QWidget;
+
+// How large the windows are drawn and how they sit on the screen, decided in one place.
+// The windows keep their own sizes and coordinates; the whole program is drawn at one
+// factor, set before the windows are made, on top of the desktop's own scaling.
+namespace screenscale {
+// The largest game window; the menu is smaller.
+inline constexpr QSize largestWindow{782, 460};
+// The factor for `requested` (0: auto) on a free screen area of this size, in steps of
+// 0.25 from 0.5: auto is the largest at which a game window takes at most 85 % of the
+// area; a requested factor is lowered until the window fits the area whole.
+double choose(double requested, QSize available);
+// The factor that fits the largest window into the area whole (full screen), not in steps.
+double fitting(QSize available);
+// Draws the whole program at this factor; before any window exists.
+void apply(double factor);
+} // namespace screenscale
+
+// Full screen and the parent lock for the program's windows. Each window's controls move
+// onto a stage of the window's size; in full screen the window covers the screen and the
+// stage sits in its middle, on the window's own background. F11 toggles full screen.
+// Locked, the game stays in full screen and ignores every way out (its close button,
+// Alt+F4, Escape, the window manager's close, F11) but a parent's gesture: Ctrl+Shift+Q
+// held for two seconds.
+class WindowKeeper : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int unlockHoldMs = 2000;
+
+    explicit WindowKeeper(bool fullScreen, bool lock, QObject* parent = nullptr);
+    ~WindowKeeper() override;
+
+    // Takes a window in: its controls go onto a stage; it follows full screen.
+    void manage(QWidget* window);
+    void setFullScreen(bool on);
+    bool isFullScreen() const { return fullScreen_; }
+    bool isLocked() const { return locked_; }
+    // The stage a window's controls sit on.
+    static QWidget* stageOf(QWidget* window);
+
+signals:
+    // The parent's gesture was made: the game ends.
+    void unlocked();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void arrange(QWidget* window);
+    bool managed(QObject* o) const;
+
+    QList<QPointer<QWidget>> windows_;
+    bool fullScreen_;
+    bool locked_;
+    QTimer hold_;
+};
