@@ -32,7 +32,7 @@ const QImage& EmojiFont::glyph(const QString& emoji) {
         if (c != 0xFE0F && !raw.supportsCharacter(c))
             throw std::runtime_error("the emoji font has no U+" +
                                      QString::number(uint(c), 16).toUpper().toStdString());
-    QImage big = canvas(QSize(3 * kEmojiPixels, 3 * kEmojiPixels));
+    QImage big = canvas(QSize(3 * kEmojiPixels, 3 * kEmojiPixels), 1);
     {
         QPainter p(&big);
         prepare(p);
@@ -51,24 +51,29 @@ const QImage& EmojiFont::glyph(const QString& emoji) {
     return *cache_.insert(emoji, big.copy(visible));
 }
 
-QImage EmojiFont::fitted(const QString& emoji, QSizeF box) {
+QImage EmojiFont::fitted(const QString& emoji, QSizeF box, qreal ratio) {
     const QImage& g = glyph(emoji);
-    const qreal scale = std::min(box.width() / g.width(), box.height() / g.height());
+    // Straight from the font's bitmap to the canvas's pixels: scaling a smaller copy up would blur.
+    const qreal scale =
+        std::min(box.width() * ratio / g.width(), box.height() * ratio / g.height());
     const int w = std::max(1, int(std::lround(g.width() * scale)));
     const int h = std::max(1, int(std::lround(g.height() * scale)));
-    return g.scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QImage img = g.scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    img.setDevicePixelRatio(ratio);
+    return img;
 }
 
 void EmojiFont::draw(QPainter& p, const QString& emoji, const QRectF& box) {
-    drawCentred(p, fitted(emoji, box.size()), box.center());
+    drawCentred(p, fitted(emoji, box.size(), p.device()->devicePixelRatio()), box.center());
 }
 
 QString u32(const char32_t* text) {
     return QString::fromUcs4(text);
 }
 
-QImage canvas(QSize size, QColor fill) {
-    QImage img(size, QImage::Format_ARGB32_Premultiplied);
+QImage canvas(QSize size, qreal ratio, QColor fill) {
+    QImage img(size * ratio, QImage::Format_ARGB32_Premultiplied);
+    img.setDevicePixelRatio(ratio);
     img.fill(fill);
     return img;
 }
@@ -104,9 +109,12 @@ QPainterPath fitPath(const QPainterPath& path, const QRectF& box, qreal narrowes
 }
 
 void drawCentred(QPainter& p, const QImage& image, QPointF centre) {
-    p.drawImage(QPoint(int(std::lround(centre.x() - image.width() / 2.0)),
-                       int(std::lround(centre.y() - image.height() / 2.0))),
-                image);
+    const qreal ratio = p.device()->devicePixelRatio();
+    const QSizeF size = image.deviceIndependentSize();
+    auto edge = [ratio](qreal middle, qreal length) {
+        return qreal(std::lround((middle - length / 2.0) * ratio)) / ratio;
+    };
+    p.drawImage(QPointF(edge(centre.x(), size.width()), edge(centre.y(), size.height())), image);
 }
 
 void drawOutlined(QPainter& p, const QPainterPath& path, const QBrush& fill, const QColor& outline,
@@ -123,8 +131,10 @@ void drawOutlined(QPainter& p, const QPainterPath& path, const QBrush& fill, con
     p.restore();
 }
 
-QImage shadow(const QPainterPath& path, QSize size, QColor colour, int radius) {
-    QImage img = canvas(size);
+QImage shadow(const QPainterPath& path, const QImage& target, QColor colour, int radius) {
+    QImage img(target.size(), QImage::Format_ARGB32_Premultiplied);
+    img.setDevicePixelRatio(target.devicePixelRatio());
+    img.fill(Qt::transparent);
     {
         QPainter p(&img);
         prepare(p);
@@ -132,7 +142,7 @@ QImage shadow(const QPainterPath& path, QSize size, QColor colour, int radius) {
         p.setBrush(colour);
         p.drawPath(path);
     }
-    blur(img, radius);
+    blur(img, int(std::lround(radius * img.devicePixelRatio())));
     return img;
 }
 

@@ -15,15 +15,17 @@
 class QPainter;
 
 // Emoji from a colour bitmap font. Each is drawn once at the font's own bitmap size, trimmed to
-// its visible pixels and then scaled down smoothly to the size a picture needs.
+// its visible pixels and then scaled smoothly to the pixels a picture needs. The font has bitmaps
+// of one size only, so drawing it larger would only enlarge that bitmap the same way.
 class EmojiFont {
 public:
     explicit EmojiFont(const QFont& font);
     // The emoji trimmed to its visible pixels, at the font's own size.
     const QImage& glyph(const QString& emoji);
-    // The emoji scaled to fit inside `box`, keeping its shape.
-    QImage fitted(const QString& emoji, QSizeF box);
-    // Draws the emoji fitted into `box`, centred on it.
+    // The emoji scaled to fit inside `box` (logical pixels), keeping its shape, for a canvas of
+    // pixel ratio `ratio`: the image has `ratio` times the pixels and that device pixel ratio.
+    QImage fitted(const QString& emoji, QSizeF box, qreal ratio);
+    // Draws the emoji fitted into `box`, centred on it, at the pixel ratio of the painter's canvas.
     void draw(QPainter& p, const QString& emoji, const QRectF& box);
 
 private:
@@ -40,8 +42,9 @@ struct Fonts {
 // A QString from UTF-32 text, so emoji can be written as U"\U0001F34E".
 QString u32(const char32_t* text);
 
-// A transparent (or filled) ARGB32 premultiplied image.
-QImage canvas(QSize size, QColor fill = Qt::transparent);
+// A transparent (or filled) ARGB32 premultiplied image of `size` logical pixels at pixel ratio
+// `ratio`: it has `ratio` times the pixels each way and a painter on it draws in logical pixels.
+QImage canvas(QSize size, qreal ratio, QColor fill = Qt::transparent);
 // Starts a painter with antialiasing and smooth image scaling.
 void prepare(QPainter& p);
 
@@ -55,11 +58,13 @@ QPainterPath fitPath(const QPainterPath& path, const QRectF& box, qreal narrowes
 // Fills `path` over an outline drawn `outlineWidth` wide (round joins) in `outline`.
 void drawOutlined(QPainter& p, const QPainterPath& path, const QBrush& fill, const QColor& outline,
                   qreal outlineWidth);
-// A soft shadow of `path`: the shape filled with `colour` and blurred, in an image of `size`.
-QImage shadow(const QPainterPath& path, QSize size, QColor colour, int blur);
-// Draws `image` centred on `centre`, on whole pixels so that it stays sharp.
+// A soft shadow of `path`: the shape filled with `colour` and blurred by `blur` logical pixels, in
+// an image of the size and pixel ratio of `target`.
+QImage shadow(const QPainterPath& path, const QImage& target, QColor colour, int blur);
+// Draws `image` centred on `centre`, on whole pixels of the painter's canvas so that it stays
+// sharp. Both images are taken at their device pixel ratios.
 void drawCentred(QPainter& p, const QImage& image, QPointF centre);
-// Box blur of a premultiplied image, three passes (close to a Gaussian).
+// Box blur of a premultiplied image, three passes (close to a Gaussian); `radius` in pixels.
 void blur(QImage& image, int radius);
 // The image with every hue turned by `degrees` (greys stay grey).
 QImage hueTurned(const QImage& image, int degrees);

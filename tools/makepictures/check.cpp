@@ -13,16 +13,62 @@
 #include <QPainter>
 #include <QTextStream>
 #include <algorithm>
+#include <array>
+#include <vector>
 
 namespace {
 
+// The most a block of an @2x frame may differ from the 1x frame (see difference): the pictures as
+// drawn stay below 30, a part at the wrong size or in the wrong place goes far above.
+constexpr int kLargestDifference = 48;
+
+// The frames pixel for pixel (the reader gives an @2x file the pixel ratio 2).
 QList<QImage> readFrames(const QString& path) {
     QList<QImage> frames;
     QImageReader reader(path);
     QImage frame;
-    while (reader.read(&frame))
+    while (reader.read(&frame)) {
+        frame.setDevicePixelRatio(1);
         frames.push_back(frame.convertToFormat(QImage::Format_ARGB32));
+    }
     return frames;
+}
+
+// How far a larger frame (whole times the size of `small`) is from it: the largest difference of
+// one colour channel (0 to 255) between their average colours over white in any block of 8x8 pixels
+// of `small`. Drawing with more pixels moves edges by a fraction of a pixel and barely changes the
+// blocks; a part in the wrong place or at the wrong size changes some of them a lot.
+int difference(const QImage& small, const QImage& large) {
+    constexpr int block = 8;
+    const int factor = large.width() / small.width();
+    const int across = (small.width() + block - 1) / block;
+    const int down = (small.height() + block - 1) / block;
+    // Per block: red, green and blue summed in `small`, the same in `large`, and its pixels in
+    // `small`.
+    std::vector<std::array<qint64, 7>> sums(size_t(across) * size_t(down));
+    auto add = [&](const QImage& frame, int step, size_t first) {
+        QImage flat(frame.size(), QImage::Format_RGB32);
+        flat.fill(Qt::white);
+        QPainter(&flat).drawImage(0, 0, frame);
+        for (int y = 0; y < flat.height(); ++y) {
+            for (int x = 0; x < flat.width(); ++x) {
+                const QRgb c = flat.pixel(x, y);
+                auto& sum = sums[size_t(y / step / block * across + x / step / block)];
+                sum[first] += qRed(c);
+                sum[first + 1] += qGreen(c);
+                sum[first + 2] += qBlue(c);
+                sum[6] += step == 1;
+            }
+        }
+    };
+    add(small, 1, 0);
+    add(large, factor, 3);
+    const qint64 area = qint64(factor) * factor;
+    qint64 worst = 0;
+    for (const auto& sum : sums)
+        for (size_t ch = 0; ch < 3; ++ch)
+            worst = std::max(worst, std::abs(sum[ch] * area - sum[ch + 3]) / (sum[6] * area));
+    return int(worst);
 }
 
 // The frame delays as the file holds them (Qt's reader reports a delay of 0 as 100 ms).
@@ -42,6 +88,8 @@ QList<int> gifDelays(const QString& path) {
     DGifCloseFile(gif, &error);
     return delays;
 }
+
+} // namespace
 
 QString backgroundProblem(const QImage& frame, Backdrop backdrop) {
     const QList<QPoint> corners{{0, 0},
@@ -73,6 +121,8 @@ QString backgroundProblem(const QImage& frame, Backdrop backdrop) {
     }
     return {};
 }
+
+namespace {
 
 // Which sheet a picture goes on.
 QString sheetOf(const QString& path) {
@@ -110,7 +160,7 @@ bool checkPictures(const QDir& root, const QList<Picture>& pictures) {
         if (frames.size() != picture.frames)
             problems << QString("%1 frames, not %2").arg(frames.size()).arg(picture.frames);
         for (const QImage& frame : frames) {
-            if (frame.size() != picture.size) {
+            if (frame.size() != picture.pixels()) {
                 problems << QString("a frame of %1x%2").arg(frame.width()).arg(frame.height());
                 break;
             }
@@ -132,10 +182,25 @@ bool checkPictures(const QDir& root, const QList<Picture>& pictures) {
                                 .arg(reader.imageCount())
                                 .arg(reader.loopCount());
         }
+        if (picture.scale > 1 && problems.isEmpty()) {
+            // The same picture as the 1x file, only finer.
+            const QString base =
+                QString(picture.path).replace(QString("@%1x.").arg(picture.scale), ".");
+            const QList<QImage> smaller = readFrames(root.filePath(base));
+            if (smaller.size() != frames.size())
+                problems << QString("%1 has %2 frames").arg(base).arg(smaller.size());
+            for (int i = 0; i < int(smaller.size()) && i < int(frames.size()); ++i) {
+                const int off = difference(smaller[i], frames[i]);
+                if (off > kLargestDifference) {
+                    problems << QString("frame %1 differs from %2 by %3").arg(i).arg(base).arg(off);
+                    break;
+                }
+            }
+        }
         const qint64 bytes = QFileInfo(path).size();
         total += bytes;
         out << (problems.isEmpty() ? "ok    " : "WRONG ") << picture.path << "  "
-            << picture.size.width() << "x" << picture.size.height() << "  " << frames.size()
+            << picture.pixels().width() << "x" << picture.pixels().height() << "  " << frames.size()
             << (frames.size() == 1 ? " frame  " : " frames  ") << (bytes + 512) / 1024 << " KB";
         if (!problems.isEmpty())
             out << "  (" << problems.join("; ") << ")";
@@ -150,7 +215,9 @@ void writeSheets(const QDir& root, const QList<Picture>& pictures, const QString
                  int scale) {
     QMap<QString, QList<const Picture*>> sheets;
     for (const Picture& picture : pictures)
-        sheets[sheetOf(picture.path)].push_back(&picture);
+        sheets[sheetOf(picture.path) +
+               (picture.scale > 1 ? QString("@%1x").arg(picture.scale) : QString())]
+            .push_back(&picture);
 
     QFont label = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
     label.setPixelSize(11);
@@ -171,7 +238,7 @@ void writeSheets(const QDir& root, const QList<Picture>& pictures, const QString
         for (const Picture* picture : *it) {
             const QList<QImage> frames = readFrames(root.filePath(picture->path));
             const QString text = QFileInfo(picture->path).fileName() + "  " + picture->about;
-            const QSize one = picture->size * scale;
+            const QSize one = picture->pixels() * scale;
             const int framesWide = std::max(
                 1, std::min<int>(int(frames.size()), (maxWidth - gap) / (one.width() + gap)));
             const int blockWidth =

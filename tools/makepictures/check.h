@@ -8,6 +8,9 @@
 #include <QList>
 #include <QString>
 
+// What is wrong with the background of a frame read back from a file, or empty text.
+QString backgroundProblem(const QImage& frame, Backdrop backdrop);
+
 // Reads every picture back as the game will (QImageReader, QMovie) and compares size, frame count
 // and background with what it should be. Prints one line per picture; true when all are right.
 bool checkPictures(const QDir& root, const QList<Picture>& pictures);

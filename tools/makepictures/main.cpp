@@ -52,15 +52,22 @@ void write(const QDir& root, const Picture& picture, const QList<QImage>& frames
         const bool clear = picture.backdrop == Backdrop::Transparent;
         const QList<QRgb> exact =
             picture.backdrop == Backdrop::White ? QList<QRgb>{qRgb(255, 255, 255)} : QList<QRgb>{};
-        writeGif(path, picture.size, quantize(frames, clear, qRgb(255, 255, 255), exact),
+        writeGif(path, picture.pixels(), quantize(frames, clear, qRgb(255, 255, 255), exact),
                  delaysOf(picture));
     } else if (path.endsWith(".png")) {
         saved = frames.front().convertToFormat(QImage::Format_ARGB32).save(path, "PNG");
     } else if (path.endsWith(".jpg")) {
-        QImage flat(picture.size, QImage::Format_RGB32);
+        QImage flat(picture.pixels(), QImage::Format_RGB32);
+        flat.setDevicePixelRatio(picture.scale);
         flat.fill(Qt::white);
         QPainter(&flat).drawImage(0, 0, frames.front());
-        saved = flat.save(path, "JPEG", 92);
+        // JPEG's blocks can tint a white corner beside a coloured edge; where they do, a little
+        // more quality keeps the backdrop white.
+        int quality = 92;
+        saved = flat.save(path, "JPEG", quality);
+        while (saved && quality < 100 &&
+               !backgroundProblem(QImage(path), picture.backdrop).isEmpty())
+            saved = flat.save(path, "JPEG", ++quality);
     } else {
         throw std::runtime_error("no format for " + path.toStdString());
     }
@@ -85,8 +92,8 @@ int run(const QCommandLineParser& args) {
         for (const Picture& picture : pictures) {
             QList<QImage> frames;
             for (int i = 0; i < picture.frames; ++i) {
-                frames.push_back(picture.draw(fonts, i));
-                if (frames.back().size() != picture.size)
+                frames.push_back(picture.draw(fonts, i, picture.scale));
+                if (frames.back().size() != picture.pixels())
                     throw std::runtime_error("a frame of the wrong size: " +
                                              picture.path.toStdString());
             }
@@ -107,7 +114,8 @@ int main(int argc, char** argv) {
     QCommandLineParser args;
     args.setApplicationDescription(
         "Draws the game's pictures (Noto Color Emoji, DejaVu Sans Bold) and writes them into\n"
-        "the repository, then reads each back and checks size, frames and background.");
+        "the repository, each also at twice the pixels (X@2x), then reads each back and checks\n"
+        "size, frames and background, and that the @2x file shows what the other one does.");
     args.addHelpOption();
     args.addOptions({
         {"root", "The repository's top folder (default: the current folder).", "folder", "."},

@@ -56,14 +56,14 @@ QLinearGradient shine(const QRectF& r, QColor colour) {
 
 // ---- menu -----------------------------------------------------------------------------------
 
-QImage banner(Fonts& fonts, int frame) {
-    QImage img = canvas(QSize(468, 60));
+QImage banner(Fonts& fonts, int frame, int scale) {
+    QImage img = canvas(QSize(468, 60), scale);
     QPainter p(&img);
     prepare(p);
     QLinearGradient sky(0, 0, 0, 60);
     sky.setColorAt(0, QColor(0x29b6f6));
     sky.setColorAt(1, QColor(0xd4f1ff));
-    p.fillRect(img.rect(), sky);
+    p.fillRect(QRect(0, 0, 468, 60), sky);
 
     // Soft clouds along the bottom.
     p.setPen(Qt::NoPen);
@@ -82,9 +82,10 @@ QImage banner(Fonts& fonts, int frame) {
     const QString balloon = u32(U"\U0001F388");
     const std::array<std::array<int, 3>, 3> balloons{{{22, 0, 0}, {54, 205, 1}, {86, 48, 0}}};
     for (const auto& [x, hue, bob] : balloons) {
-        const QImage b = hueTurned(fonts.emoji.fitted(balloon, QSizeF(40, 48)), hue);
+        const QImage b = hueTurned(fonts.emoji.fitted(balloon, QSizeF(40, 48), scale), hue);
         const int lift = frame > 0 && (frame + bob) % 2 == 0 ? 3 : 0;
-        p.drawImage(QPoint(x - b.width() / 2, 6 - lift), b);
+        // Centred in whole pixels of the canvas, whatever its pixel ratio.
+        p.drawImage(QPointF(qreal(x * scale - b.width() / 2) / scale, 6 - lift), b);
     }
 
     // Stars at the right, twinkling by turns.
@@ -126,15 +127,15 @@ QImage banner(Fonts& fonts, int frame) {
     QPainterPath all;
     for (const QPainterPath& letter : letters)
         all.addPath(letter);
-    p.drawImage(0, 0, shadow(all.translated(1.5, 2.5), img.size(), QColor(13, 71, 161, 150), 2));
+    p.drawImage(0, 0, shadow(all.translated(1.5, 2.5), img, QColor(13, 71, 161, 150), 2));
     for (int i = 0; i < int(letters.size()); ++i)
         drawOutlined(p, letters[i], shine(letters[i].boundingRect(), colours[size_t(i)]), Qt::white,
                      4.5);
     return img;
 }
 
-QImage glyphHowMany(Fonts& fonts, int) {
-    QImage img = canvas(QSize(32, 32));
+QImage glyphHowMany(Fonts& fonts, int, int scale) {
+    QImage img = canvas(QSize(32, 32), scale);
     QPainter p(&img);
     prepare(p);
     const QFont font = sized(fonts.text, 40);
@@ -153,8 +154,8 @@ QImage glyphHowMany(Fonts& fonts, int) {
     return img;
 }
 
-QImage glyphWhatIsThis(Fonts& fonts, int) {
-    QImage img = canvas(QSize(32, 32));
+QImage glyphWhatIsThis(Fonts& fonts, int, int scale) {
+    QImage img = canvas(QSize(32, 32), scale);
     QPainter p(&img);
     prepare(p);
     fonts.emoji.draw(p, u32(U"\U0001F34E"), QRectF(0, 6, 25, 26));
@@ -164,8 +165,8 @@ QImage glyphWhatIsThis(Fonts& fonts, int) {
     return img;
 }
 
-QImage glyphShapeColour(Fonts&, int) {
-    QImage img = canvas(QSize(32, 32));
+QImage glyphShapeColour(Fonts&, int, int scale) {
+    QImage img = canvas(QSize(32, 32), scale);
     QPainter p(&img);
     prepare(p);
     auto draw = [&](const QPainterPath& shape, QColor colour) {
@@ -188,8 +189,8 @@ QImage glyphShapeColour(Fonts&, int) {
     return img;
 }
 
-QImage glyphWhatSound(Fonts& fonts, int) {
-    QImage img = canvas(QSize(32, 32));
+QImage glyphWhatSound(Fonts& fonts, int, int scale) {
+    QImage img = canvas(QSize(32, 32), scale);
     QPainter p(&img);
     prepare(p);
     // The speaker without its pale waves, and bold blue waves drawn instead, so that they show
@@ -206,8 +207,8 @@ QImage glyphWhatSound(Fonts& fonts, int) {
     return img;
 }
 
-QImage glyphClose(Fonts&, int) {
-    QImage img = canvas(QSize(32, 32));
+QImage glyphClose(Fonts&, int, int scale) {
+    QImage img = canvas(QSize(32, 32), scale);
     QPainter p(&img);
     prepare(p);
     QRadialGradient red(QPointF(12, 10), 20);
@@ -225,24 +226,24 @@ QImage glyphClose(Fonts&, int) {
 
 // ---- the icon and the game window frame ----------------------------------------------------
 
-QImage icon(int size) {
-    QImage img = canvas(QSize(size, size));
+QImage icon(int size, int scale) {
+    QImage img = canvas(QSize(size, size), scale);
     QPainter p(&img);
     prepare(p);
     drawSun(p, QPointF(size / 2.0, size / 2.0), size / 2.0 - size / 96.0, 0);
     return img;
 }
 
-QImage sun(Fonts&, int frame) {
-    QImage img = canvas(QSize(100, 100));
+QImage sun(Fonts&, int frame, int scale) {
+    QImage img = canvas(QSize(100, 100), scale);
     QPainter p(&img);
     prepare(p);
     drawSun(p, QPointF(50, 50), 48, frame);
     return img;
 }
 
-QImage cloud(Fonts&, int) {
-    QImage img = canvas(QSize(200, 100));
+QImage cloud(Fonts&, int, int scale) {
+    QImage img = canvas(QSize(200, 100), scale);
     QPainter p(&img);
     prepare(p);
     QPainterPath shape;
@@ -264,8 +265,8 @@ QImage cloud(Fonts&, int) {
     return img;
 }
 
-QImage logo(Fonts& fonts, int frame) {
-    QImage img = canvas(QSize(177, 65));
+QImage logo(Fonts& fonts, int frame, int scale) {
+    QImage img = canvas(QSize(177, 65), scale);
     QPainter p(&img);
     prepare(p);
     const QPainterPath word = fitPath(textPath(QStringLiteral("Vellorin"), sized(fonts.text, 60)),
@@ -373,8 +374,8 @@ void drawToyBox(QPainter& p, bool open) {
     p.restore();
 }
 
-QImage box(Fonts& fonts, int frame) {
-    QImage img = canvas(QSize(180, 300));
+QImage box(Fonts& fonts, int frame, int scale) {
+    QImage img = canvas(QSize(180, 300), scale);
     QPainter p(&img);
     prepare(p);
     drawToyBox(p, frame != 0);
@@ -414,7 +415,7 @@ QImage box(Fonts& fonts, int frame) {
     p.save();
     p.translate(92, 64);
     p.rotate(-7);
-    drawCentred(p, fonts.emoji.fitted(u32(U"\U0001F436"), QSizeF(120, 112)), QPointF(0, 0));
+    drawCentred(p, fonts.emoji.fitted(u32(U"\U0001F436"), QSizeF(120, 112), scale), QPointF(0, 0));
     p.restore();
     drawStar(p, QPointF(18, 22), 10);
     drawStar(p, QPointF(164, 30), 12);
@@ -424,14 +425,14 @@ QImage box(Fonts& fonts, int frame) {
 }
 
 // The hear-again control: a loudspeaker on a round, warm face, like a big button.
-QImage hearAgain(Fonts& fonts, int) {
-    QImage img = canvas(QSize(80, 80));
+QImage hearAgain(Fonts& fonts, int, int scale) {
+    QImage img = canvas(QSize(80, 80), scale);
     QPainter p(&img);
     prepare(p);
     const QRectF face(4, 4, 70, 70);
     QPainterPath round;
     round.addEllipse(face);
-    p.drawImage(0, 0, shadow(round.translated(1.5, 2), img.size(), QColor(0, 0, 0, 90), 2));
+    p.drawImage(0, 0, shadow(round.translated(1.5, 2), img, QColor(0, 0, 0, 90), 2));
     QRadialGradient fill(face.center() - QPointF(10, 12), 60);
     fill.setColorAt(0, QColor(0xfffde7));
     fill.setColorAt(1, QColor(0xffd54f));
@@ -442,14 +443,14 @@ QImage hearAgain(Fonts& fonts, int) {
     return img;
 }
 
-QImage button(Fonts& fonts, int kind) {
-    QImage img = canvas(QSize(107, 70), Qt::white);
+QImage button(Fonts& fonts, int kind, int scale) {
+    QImage img = canvas(QSize(107, 70), scale, Qt::white);
     QPainter p(&img);
     prepare(p);
     const QRectF face(3, 3, 100, 62);
     QPainterPath rounded;
     rounded.addRoundedRect(face, 14, 14);
-    p.drawImage(0, 0, shadow(rounded.translated(1.5, 2), img.size(), QColor(0, 0, 0, 90), 2));
+    p.drawImage(0, 0, shadow(rounded.translated(1.5, 2), img, QColor(0, 0, 0, 90), 2));
     const bool exit = kind == 0;
     const QColor light = exit ? QColor(0xe3f2fd) : QColor(0xfff8e1);
     const QColor deep = exit ? QColor(0x90caf9) : QColor(0xffcc80);
@@ -493,25 +494,25 @@ QImage button(Fonts& fonts, int kind) {
 
 // ---- How many -------------------------------------------------------------------------------
 
-QImage number(Fonts& fonts, int n) {
+QImage number(Fonts& fonts, int n, int scale) {
     static const std::array<QColor, 10> colours{
         QColor(0xe53935), QColor(0xfb8c00), QColor(0xfdd835), QColor(0x43a047), QColor(0x00acc1),
         QColor(0x1e88e5), QColor(0x8e24aa), QColor(0xec407a), QColor(0x7cb342), QColor(0x3949ab)};
     const QColor colour = colours[size_t(n - 1)];
-    QImage img = canvas(QSize(50, 63), Qt::white);
+    QImage img = canvas(QSize(50, 63), scale, Qt::white);
     QPainter p(&img);
     prepare(p);
     const QPainterPath digits =
         fitPath(tight(QString::number(n), sized(fonts.text, 100), 4), QRectF(4, 6, 42, 49), 0.7);
-    p.drawImage(0, 0, shadow(digits.translated(1.5, 2.5), img.size(), QColor(0, 0, 0, 80), 2));
+    p.drawImage(0, 0, shadow(digits.translated(1.5, 2.5), img, QColor(0, 0, 0, 80), 2));
     drawOutlined(p, digits, shine(digits.boundingRect(), colour), colour.darker(160), 3);
     return img;
 }
 
-QImage objects(Fonts& fonts, int frame) {
+QImage objects(Fonts& fonts, int frame, int scale) {
     static const std::array<const char32_t*, 4> things{U"\U0001F34E", U"\u2615", U"\U0001F41F",
                                                        U"\U0001F337"};
-    QImage img = canvas(QSize(80, 107));
+    QImage img = canvas(QSize(80, 107), scale);
     QPainter p(&img);
     prepare(p);
     fonts.emoji.draw(p, u32(things[size_t(frame)]), QRectF(4, 17.5, 72, 72));
@@ -561,8 +562,8 @@ void drawSpeaker(QPainter& p, qreal left, int frame, int side) {
         p.drawArc(QRectF(from.x() - r, from.y() - r, 2 * r, 2 * r), int(start * 16), 60 * 16);
 }
 
-QImage speakers(Fonts& fonts, int frame) {
-    QImage img = canvas(QSize(378, 209), Qt::white);
+QImage speakers(Fonts& fonts, int frame, int scale) {
+    QImage img = canvas(QSize(378, 209), scale, Qt::white);
     QPainter p(&img);
     prepare(p);
     drawSpeaker(p, 12, frame, -1);
@@ -622,16 +623,23 @@ const std::array<Thing, 50> kThings{{
 }};
 
 // The things stand still, so each is one frame.
-QImage thing(Fonts& fonts, int key) {
-    QImage img = canvas(QSize(100, 100), Qt::white);
+QImage thing(Fonts& fonts, int key, int scale) {
+    QImage img = canvas(QSize(100, 100), scale, Qt::white);
     QPainter p(&img);
     prepare(p);
-    drawCentred(p, fonts.emoji.fitted(u32(kThings[size_t(key - 1)].emoji), QSizeF(88, 84)),
+    drawCentred(p, fonts.emoji.fitted(u32(kThings[size_t(key - 1)].emoji), QSizeF(88, 84), scale),
                 QPointF(50, 50));
     return img;
 }
 
 } // namespace
+
+QString atScale(const QString& path, int scale) {
+    if (scale == 1)
+        return path;
+    const qsizetype dot = path.lastIndexOf('.');
+    return path.left(dot) + QString("@%1x").arg(scale) + path.mid(dot);
+}
 
 QList<int> delaysOf(const Picture& picture) {
     return picture.delays.isEmpty() ? QList<int>(picture.frames, 50) : picture.delays;
@@ -641,7 +649,7 @@ QList<Picture> allPictures() {
     using B = Backdrop;
     QList<Picture> all;
     auto add = [&](QString path, QSize size, int frames, Backdrop backdrop,
-                   std::function<QImage(Fonts&, int)> draw, QString about) {
+                   std::function<QImage(Fonts&, int, int)> draw, QString about) {
         all.push_back(Picture{
             std::move(path), size, frames, backdrop, std::move(draw), {}, std::move(about)});
     };
@@ -661,7 +669,7 @@ QList<Picture> allPictures() {
     for (int size : {48, 128, 256})
         add(
             QString("resources/icons/vellorin-%1.png").arg(size), {size, size}, 1, B::Transparent,
-            [size](Fonts&, int) { return icon(size); }, "smiling sun");
+            [size](Fonts&, int, int scale) { return icon(size, scale); }, "smiling sun");
 
     add("resources/frame/sun.gif", {100, 100}, 2, B::Transparent, sun, "smiling sun, twinkling");
     add("resources/frame/cloud.gif", {200, 100}, 1, B::Transparent, cloud, "cloud");
@@ -670,17 +678,17 @@ QList<Picture> allPictures() {
         "closed box; dog U+1F436 on a spring; open box");
     add(
         "resources/frame/exit.jpg", {107, 70}, 1, B::White,
-        [](Fonts& f, int) { return button(f, 0); }, "door U+1F6AA, exit");
+        [](Fonts& f, int, int scale) { return button(f, 0, scale); }, "door U+1F6AA, exit");
     add(
         "resources/frame/again.jpg", {107, 70}, 1, B::White,
-        [](Fonts& f, int) { return button(f, 1); }, "green arrow, again");
+        [](Fonts& f, int, int scale) { return button(f, 1, scale); }, "green arrow, again");
     add("resources/frame/hear.png", {80, 80}, 1, B::Transparent, hearAgain,
         "speaker U+1F50A, hear again");
 
     for (int n = 1; n <= 10; ++n)
         add(
             QString("resources/howmany/n%1.jpg").arg(n), {50, 63}, 1, B::White,
-            [n](Fonts& f, int) { return number(f, n); }, QString::number(n));
+            [n](Fonts& f, int, int scale) { return number(f, n, scale); }, QString::number(n));
     add("resources/howmany/objects.gif", {80, 107}, 4, B::Transparent, objects,
         "apple U+1F34E, mug U+2615, fish U+1F41F, tulip U+1F337");
 
@@ -695,7 +703,17 @@ QList<Picture> allPictures() {
                 about += " U+" + QString::number(uint(c), 16).toUpper().rightJustified(4, '0');
         add(
             QString("assets/images/wit/%1.gif").arg(key), {100, 100}, 1, B::White,
-            [key](Fonts& f, int) { return thing(f, key); }, about);
+            [key](Fonts& f, int, int scale) { return thing(f, key, scale); }, about);
     }
-    return all;
+
+    // Each picture again at twice the pixels, beside it, for windows drawn at a pixel ratio of 2.
+    QList<Picture> withLarger;
+    for (const Picture& picture : all) {
+        withLarger.push_back(picture);
+        Picture larger = picture;
+        larger.scale = 2;
+        larger.path = atScale(picture.path, larger.scale);
+        withLarger.push_back(std::move(larger));
+    }
+    return withLarger;
 }

@@ -21,16 +21,23 @@ enum class Backdrop {
 // The file name's ending picks the format (.gif, .png or .jpg).
 struct Picture {
     QString path;
-    QSize size;
+    QSize size; // in logical pixels; the file holds `scale` times as many each way
     int frames = 1;
     Backdrop backdrop = Backdrop::Transparent;
-    std::function<QImage(Fonts&, int frame)> draw;
+    // Draws a frame on a canvas of pixel ratio `scale`.
+    std::function<QImage(Fonts&, int frame, int scale)> draw;
     QList<int> delays; // hundredths of a second per frame; empty: 50 each
     QString about;     // what it shows, for the contact sheet
+    int scale = 1;     // 2: the same picture at twice the pixels, named X@2x as Qt looks for it
+
+    QSize pixels() const { return size * scale; }
 };
 
-// Every picture the game shows.
+// Every picture the game shows, each followed by its @2x file.
 QList<Picture> allPictures();
+
+// The file of `path` at `scale` by Qt's naming: "sun.gif", "sun@2x.gif".
+QString atScale(const QString& path, int scale);
 
 // The delays a GIF picture is written with.
 QList<int> delaysOf(const Picture& picture);
