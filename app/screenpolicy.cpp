@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QKeyEvent>
+#include <QScreen>
 #include <QWidget>
 #include <QWindow>
 #include <QtGui/private/qhighdpiscaling_p.h>
@@ -106,6 +107,11 @@ void WindowKeeper::arrange(QWidget* window) {
     if (fullScreen_) {
         window->setMinimumSize(0, 0);
         window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        // The screen's size first, for a desktop without a window manager to do it; set
+        // later, it would take the window out of full screen.
+        if (!window->isFullScreen())
+            if (const QScreen* s = window->screen())
+                window->setGeometry(s->geometry());
         window->setWindowState(window->windowState() | Qt::WindowFullScreen);
     } else {
         window->setWindowState(window->windowState() & ~Qt::WindowFullScreen);

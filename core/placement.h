@@ -2,9 +2,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
 #include <algorithm>
+
+// Device pixels per pixel on the main screen: the desktop's scaling times the game's.
+inline qreal screenRatio() {
+    const QScreen* s = QGuiApplication::primaryScreen();
+    return s ? s->devicePixelRatio() : 1.0;
+}
 
 // Centres a window on its screen's free area, and never past its edges: a window
 // larger than the area keeps its top-left corner, and so its title bar, on screen.

@@ -4,10 +4,12 @@
 
 #include "contentroot.h"
 #include "fonts.h"
+#include "placement.h"
 #include "random.h"
 #include "restwatcher.h"
 #include "speech.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QPainter>
@@ -25,8 +27,9 @@ QColor colorValue(int color) {
 }
 
 void DrawFigure(QPixmap& image, int color, int shape) {
-    const int w = image.width();
-    const int h = image.height();
+    // In the picture's own pixels; a larger screen gives it more of them per pixel.
+    const int w = qRound(image.deviceIndependentSize().width());
+    const int h = qRound(image.deviceIndependentSize().height());
     QPainter p(&image);
     // No antialiasing: the child sees exactly the named colour.
     p.setRenderHint(QPainter::Antialiasing, false);
@@ -64,7 +67,9 @@ void DrawFigure(QPixmap& image, int color, int shape) {
 }
 
 PaintedImage::PaintedImage(QWidget* parent, int width, int height)
-    : ClickableLabel(parent), canvas_(width, height) {
+    : ClickableLabel(parent), canvas_(QSize(width, height) * screenRatio()) {
+    // Drawn at the screen's resolution, so the figures stay sharp at any scale.
+    canvas_.setDevicePixelRatio(screenRatio());
     canvas_.fill(Qt::white);
     resize(width, height);
     refresh();

@@ -31,20 +31,23 @@ namespace {
     X(Mix_Quit)                                                                                    \
     X(Mix_QuerySpec)                                                                               \
     X(Mix_AllocateChannels)                                                                        \
-    X(Mix_ChannelFinished) X(Mix_HookMusic) X(Mix_LoadWAV_RW) X(Mix_FreeChunk) X(Mix_PlayChannel)  \
-        X(Mix_HaltChannel) X(Mix_Playing) X(Mix_GetChunk)
+    X(Mix_ChannelFinished)                                                                         \
+    X(Mix_HookMusic)                                                                               \
+    X(Mix_LoadWAV_RW) X(Mix_FreeChunk) X(Mix_PlayChannel) X(Mix_HaltChannel) X(Mix_Playing)        \
+        X(Mix_GetChunk)
 #define VELLORIN_SYNTH_FUNCTIONS(X)                                                                \
     X(new_fluid_settings)                                                                          \
     X(delete_fluid_settings)                                                                       \
     X(fluid_settings_setnum)                                                                       \
     X(fluid_settings_setint)                                                                       \
     X(new_fluid_synth)                                                                             \
-    X(delete_fluid_synth) X(fluid_synth_sfload) X(fluid_synth_set_interp_method)                   \
-        X(fluid_synth_get_active_voice_count) X(fluid_synth_write_s16)                             \
-            X(fluid_synth_all_sounds_off) X(new_fluid_player) X(delete_fluid_player)               \
-                X(fluid_player_add_mem) X(fluid_player_play) X(fluid_player_stop)                  \
-                    X(fluid_player_get_status) X(fluid_player_get_total_ticks)                     \
-                        X(fluid_player_get_current_tick)
+    X(delete_fluid_synth)                                                                          \
+    X(fluid_synth_sfload)                                                                          \
+    X(fluid_synth_set_interp_method) X(fluid_synth_get_active_voice_count)                         \
+        X(fluid_synth_write_s16) X(fluid_synth_all_sounds_off) X(new_fluid_player)                 \
+            X(delete_fluid_player) X(fluid_player_add_mem) X(fluid_player_play)                    \
+                X(fluid_player_stop) X(fluid_player_get_status) X(fluid_player_get_total_ticks)    \
+                    X(fluid_player_get_current_tick)
 
 // The sound libraries' functions, loaded with the audio output.
 struct SoundApi {

@@ -3,8 +3,10 @@
 #include "tanigif.h"
 
 #include "contentfile.h"
+#include "placement.h"
 #include "platformerror.h"
 
+#include <QApplication>
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
@@ -76,16 +78,21 @@ struct GifPicture {
     int count = 0;
     bool tooLarge = false;
     QString problem; // why the file could not be read, when it could not
+    qreal ratio = 1; // device pixels per pixel: 2 for a picture of twice the size
 
-    static std::shared_ptr<GifPicture> open(const QString& path);
+    static std::shared_ptr<GifPicture> open(const QString& path, qreal ratio = 1);
+    // The picture at the screen's resolution, or the file itself when that one is
+    // missing or will not decode.
+    static std::shared_ptr<GifPicture> openAtResolution(const QString& path);
     // The frame, decoding what it needs; null when it will not decode.
     QPixmap frame(int i);
     void decodeFirst();
     void decodeAll();
 };
 
-std::shared_ptr<GifPicture> GifPicture::open(const QString& path) {
+std::shared_ptr<GifPicture> GifPicture::open(const QString& path, qreal ratio) {
     auto p = std::make_shared<GifPicture>();
+    p->ratio = ratio;
     QByteArray bytes = readContentFile(path, contentlimit::picture, &p->problem);
     if (!p->problem.isEmpty())
         return p;
@@ -106,6 +113,17 @@ std::shared_ptr<GifPicture> GifPicture::open(const QString& path) {
     p->fileDelays = delaysInFile(bytes);
     p->bytes = std::move(bytes);
     return p;
+}
+
+std::shared_ptr<GifPicture> GifPicture::openAtResolution(const QString& path) {
+    qreal ratio = 1;
+    const QString file = pictureAtResolution(path, &ratio);
+    if (ratio > 1) {
+        auto p = open(file, ratio);
+        if (p->count > 0)
+            return p;
+    }
+    return open(path);
 }
 
 QPixmap GifPicture::frame(int i) {
@@ -129,6 +147,7 @@ void GifPicture::decodeFirst() {
         return;
     }
     frames.append(QPixmap::fromImage(first));
+    frames.back().setDevicePixelRatio(ratio);
     const int d = reader.nextImageDelay();
     delays.append(!fileDelays.isEmpty() ? fileDelays[0] : d >= 0 ? d : defaultDelayMs);
     if (count < 2)
@@ -149,6 +168,7 @@ void GifPicture::decodeAll() {
             break;
         const int d = reader.nextImageDelay();
         all.append(QPixmap::fromImage(image));
+        all.back().setDevicePixelRatio(ratio);
         allDelays.append(d >= 0 ? d : defaultDelayMs);
     }
     if (all.size() > frames.size()) {
@@ -165,9 +185,10 @@ namespace {
 // The pictures windows carry with them never change: each is decoded once for all.
 std::shared_ptr<GifPicture> carried(const QString& path) {
     static QHash<QString, std::shared_ptr<GifPicture>> pictures;
-    auto& p = pictures[path];
+    // One copy for each resolution a screen asks for.
+    auto& p = pictures[path + (screenRatio() > 1 ? u'2' : u'1')];
     if (!p)
-        p = GifPicture::open(path);
+        p = GifPicture::openAtResolution(path);
     return p;
 }
 } // namespace
@@ -176,7 +197,8 @@ TAniGIF::TAniGIF(QWidget* parent, const QString& picture) : ClickableLabel(paren
     timer_.setSingleShot(true);
     connect(&timer_, &QTimer::timeout, this, &TAniGIF::advance);
     if (!picture.isEmpty()) {
-        picture_ = picture.startsWith(u':') ? carried(picture) : GifPicture::open(picture);
+        picture_ =
+            picture.startsWith(u':') ? carried(picture) : GifPicture::openAtResolution(picture);
         name_ = picture;
         // The first frame is decoded and shown when the control first appears.
     }
@@ -218,7 +240,7 @@ void TAniGIF::ReadGIF(const QString& path) {
 }
 
 QString TAniGIF::loadGIF(const QString& path) {
-    picture_ = GifPicture::open(path);
+    picture_ = GifPicture::openAtResolution(path);
     name_ = path;
     current_ = 0;
     timer_.stop();
@@ -267,7 +289,8 @@ QPixmap TAniGIF::fitted(int frame) {
     // A loaded picture of another size than its control (a parent's photo) is shown
     // whole, scaled to fit and centred; each frame is scaled once. Carried pictures are
     // made for their controls.
-    if (!loaded_ || pixmap.isNull() || size().isEmpty() || pixmap.size() == size())
+    if (!loaded_ || pixmap.isNull() || size().isEmpty() ||
+        pixmap.deviceIndependentSize().toSize() == size())
         return pixmap;
     if (scaledFor_ != size()) {
         scaled_.clear();
@@ -275,7 +298,9 @@ QPixmap TAniGIF::fitted(int frame) {
     }
     QPixmap& scaled = scaled_[frame];
     if (scaled.isNull()) {
-        scaled = pixmap.scaled(size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        const qreal dpr = devicePixelRatioF();
+        scaled = pixmap.scaled(size() * dpr, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        scaled.setDevicePixelRatio(dpr);
         setAlignment(Qt::AlignCenter);
     }
     return scaled;

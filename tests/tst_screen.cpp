@@ -67,6 +67,7 @@ private slots:
     }
     void init() {
         content = std::make_unique<ContentCopy>();
+        setSecondsClock({});
         reports = std::make_unique<ReportRecorder>();
     }
     void cleanup() {
@@ -136,6 +137,48 @@ private slots:
                     qPrintable(QStringLiteral("window %1 at %2: %3").arg(i).arg(factor).arg(d)));
             }
         }
+    }
+
+    // At 2, pictures come from their files of twice the size, where there are some, and
+    // the figures are drawn at the screen's resolution in their exact colours.
+    void twiceTheResolution() {
+        for (int k = 1; k <= 25; ++k) // half the pictures have no larger file
+            QVERIFY(content->remove(QStringLiteral("images/wit/%1@2x.gif").arg(k)));
+        screenscale::apply(2);
+        {
+            Windows w;
+            auto menu = createWindows(w);
+            const FixedClock clock(1000);
+            w.form_wit->show();
+            QCOMPARE(w.form_wit->gif_formsun->framePixmap().devicePixelRatio(), 2.0);
+            QCOMPARE(w.form_wit->gif_formsun->framePixmap().size(), QSize(200, 200));
+            QSet<qreal> ratios;
+            for (int s = 1000; s < 1040; ++s) {
+                setSecondsClock([s] { return s; });
+                w.form_wit->ResetRound();
+                w.form_wit->StartRound();
+                for (TAniGIF* g : w.form_wit->gif_ti) {
+                    const int key = g->pictureName().section(u'/', -1).chopped(4).toInt();
+                    const qreal ratio = g->framePixmap().devicePixelRatio();
+                    QCOMPARE(ratio, key <= 25 ? 1.0 : 2.0);
+                    ratios << ratio;
+                }
+            }
+            QCOMPARE(ratios.size(), 2);
+            w.form_wit->hide();
+            w.form_sac->show();
+            const QImage figure = w.form_sac->image_sac[0]->canvas().toImage();
+            QCOMPARE(figure.size(), QSize(290, 290));
+            // White, the black outline and the figure's colour, nothing between.
+            QSet<QRgb> colours;
+            for (int y = 0; y < figure.height(); ++y)
+                for (int x = 0; x < figure.width(); ++x)
+                    colours << figure.pixel(x, y);
+            QVERIFY2(colours.size() <= 3, "blended colours: the figure is antialiased");
+            w.form_sac->hide();
+        }
+        screenscale::apply(1);
+        QVERIFY(reports->reports.isEmpty());
     }
 
     // Locked: full screen, and no way out but the parent's gesture.
