@@ -2,13 +2,17 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The real executable in a real X server.
 if(XVFB_RUN)
-    foreach(test_and_script "e2e_start:e2e-start.sh:120" "e2e_nothing_written:nothing-written.sh:180")
+    foreach(test_and_script "e2e_start:e2e-start.sh:120:1024x768"
+                            "e2e_nothing_written:nothing-written.sh:180:1024x768"
+                            "e2e_screen_laptop:e2e-screen.sh:120:1920x1080"
+                            "e2e_screen_small:e2e-screen.sh:120:1280x800")
         string(REPLACE ":" ";" parts ${test_and_script})
         list(GET parts 0 name)
         list(GET parts 1 script)
         list(GET parts 2 timeout)
+        list(GET parts 3 screen)
         add_test(NAME ${name}
-                 COMMAND ${XVFB_RUN} -a -s "-screen 0 1024x768x24"
+                 COMMAND ${XVFB_RUN} -a -s "-screen 0 ${screen}x24"
                          ${CMAKE_CURRENT_SOURCE_DIR}/${script} $<TARGET_FILE:vellorin>)
         set_tests_properties(${name} PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy" TIMEOUT ${timeout})
     endforeach()
