@@ -249,6 +249,24 @@ class TestFaults : public QObject {
         }
     }
 
+    // The reader, run over the broken files, reports once, naming one of them (and
+    // `why`); the game goes on, and reads them again without a word once they are back.
+    void reportedOnceThenRecovers(const QStringList& files, Reader reader, const QString& why) {
+        read(reader);
+        QCOMPARE(reports->reports.size(), 1);
+        const QString report = reports->takeOne();
+        bool named = false;
+        for (const QString& f : files)
+            named = named || report.contains(f);
+        QVERIFY2(named && report.contains(why), qPrintable(report));
+        leave(reader);
+        QVERIFY(reports->reports.isEmpty());
+        for (const QString& f : files)
+            content->restore(f);
+        readsAgain(reader);
+        QVERIFY2(reports->reports.isEmpty(), qPrintable(reports->reports.join(u'\n')));
+    }
+
 private slots:
     void initTestCase() {
         prepareApplication();
@@ -328,20 +346,7 @@ void TestFaults::damagedFile() {
     const QStringList files = filesOf(reader, file);
     for (const QString& f : files)
         apply(f, fault);
-    read(reader);
-    QCOMPARE(reports->reports.size(), 1);
-    const QString report = reports->takeOne();
-    bool named = false;
-    for (const QString& f : files)
-        named = named || report.contains(f);
-    QVERIFY2(named, qPrintable(report));
-    leave(reader);
-    QVERIFY(reports->reports.isEmpty());
-
-    for (const QString& f : files)
-        content->restore(f);
-    readsAgain(reader);
-    QVERIFY2(reports->reports.isEmpty(), qPrintable(reports->reports.join(u'\n')));
+    reportedOnceThenRecovers(files, reader, QString());
 }
 
 void TestFaults::damagedDatabase_data() {
@@ -499,21 +504,8 @@ void TestFaults::hostileFile() {
     const QStringList files = filesOf(reader, file);
     for (const QString& f : files)
         apply(f, hostile);
-    read(reader);
-    QCOMPARE(reports->reports.size(), 1);
-    const QString report = reports->takeOne();
-    bool named = false;
-    for (const QString& f : files)
-        named = named || report.contains(f);
-    QVERIFY2(named && report.contains(why), qPrintable(report));
+    reportedOnceThenRecovers(files, reader, why);
     QVERIFY2(peakMemoryMB() < 400, qPrintable(QString::number(peakMemoryMB())));
-    leave(reader);
-    QVERIFY(reports->reports.isEmpty());
-
-    for (const QString& f : files)
-        content->restore(f);
-    readsAgain(reader);
-    QVERIFY2(reports->reports.isEmpty(), qPrintable(reports->reports.join(u'\n')));
 }
 
 void TestFaults::markupIsShownAsText_data() {
