@@ -82,8 +82,12 @@ int runApplication() {
     }
     // Settings that could not be understood, once, when the menu is there to read over.
     if (!problems.isEmpty())
-        QObject::connect(main.get(), &Tform_main::onScreen, main.get(),
-                         [problems] { reportError(problems.join(u'\n')); });
+        QObject::connect(main.get(), &Tform_main::onScreen, main.get(), [problems] {
+            QStringList lines;
+            for (const QString& p : problems)
+                lines << withFullStop(p);
+            reportError(lines.join(u'\n'));
+        });
     main->show();
     // The menu starts its music once it is painted; should it never be (started
     // minimised), a little later all the same.
