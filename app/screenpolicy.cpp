@@ -37,8 +37,12 @@ double fitting(QSize available) {
 void apply(double factor) {
     // Qt's own factor, the one QT_SCALE_FACTOR sets: fonts, pictures at their
     // resolution, painting and input all follow it. It can only be set from inside
-    // the program through this private call, and only while no window exists.
-    QHighDpiScaling::setGlobalFactor(factor);
+    // the program through this private call, and only while no window exists. It
+    // replaces a QT_SCALE_FACTOR given by the user, whose screen sizes the game's factor
+    // was chosen in, so that one stays on top.
+    bool given = false;
+    const double user = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&given);
+    QHighDpiScaling::setGlobalFactor(given && user > 0 ? user * factor : factor);
 }
 } // namespace screenscale
 

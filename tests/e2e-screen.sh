@@ -11,7 +11,7 @@ pid=""
 trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -rf "$home"' EXIT
 read -r sw sh < <(xwininfo -root | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w, h}')
 
-fail() { echo "FAIL ($sw x $sh): $*"; exit 1; }
+fail() { echo "FAIL ($sw x $sh, QT_SCALE_FACTOR ${user:-1}): $*"; exit 1; }
 window() { # the id of the visible window with this title, waiting for it
     local w=""
     for _ in $(seq 100); do
@@ -41,6 +41,7 @@ start() {
     HOME=$home XDG_CONFIG_HOME=$home/config XDG_CACHE_HOME=$home/cache "$exe" "$@" &
     pid=$!
 }
+user=1 # a QT_SCALE_FACTOR of the user's own, which the game's scale goes on top of
 stop() { kill "$pid"; wait "$pid" 2>/dev/null || true; pid=""; }
 near() { # a size in device pixels against logical * scale, give or take the rounding
     local want d
@@ -49,9 +50,11 @@ near() { # a size in device pixels against logical * scale, give or take the rou
     [ "$d" -ge -1 ] && [ "$d" -le 1 ]
 }
 
-# The automatic scale: the largest step of 0.25 at which a game window takes at most 85 %.
-scale=$(echo "s=4; while (s > 0.5 && (782 * s > $sw * 0.85 || 460 * s > $sh * 0.85)) s -= 0.25; s" | bc)
-start
+for user in 1 2; do
+# The automatic scale: the largest step of 0.25 at which a game window takes at most 85 %
+# of the screen, as measured at the user's factor.
+scale=$(echo "s=4; while (s > 0.5 && (782 * s * $user > $sw * 0.85 || 460 * s * $user > $sh * 0.85)) s -= 0.25; s * $user" | bc)
+if [ "$user" = 1 ]; then start; else QT_SCALE_FACTOR=$user start; fi
 menu=$(window 'Vellorin 1\.0') || fail "no menu"
 read -r _ _ w h < <(geometry "$menu")
 near "$w" 468 "$scale" && near "$h" 339 "$scale" ||
@@ -67,6 +70,7 @@ sleep 0.5
 click "$game" "$scale" 0 0 709 123 # exit
 gone 'How many game' || fail "exit did not answer at its scaled place"
 stop
+done
 
 # Full screen: the window covers the screen; the content, scaled to fit the games,
 # sits in its middle.
@@ -89,4 +93,4 @@ click "$game" "$fit" "$(echo "($w - 782 * $fit) / 2" | bc)" "$(echo "($h - 460 *
 gone 'What is this' || fail "the full-screen game's exit did not answer"
 xdotool search --onlyvisible --name '^Vellorin 1\.0$' >/dev/null || fail "no menu after the game"
 stop
-echo "PASS ($sw x $sh): scale $scale, scaled clicks, full screen at $fit"
+echo "PASS ($sw x $sh): scale $scale with QT_SCALE_FACTOR=2, scaled clicks, full screen at $fit"
