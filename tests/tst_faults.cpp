@@ -504,8 +504,12 @@ void TestFaults::hostileFile() {
     const QStringList files = filesOf(reader, file);
     for (const QString& f : files)
         apply(f, hostile);
+    // What the row itself adds to the highest memory so far: the sanitizers' own use
+    // changes where the program starts from, not what a bounded read costs.
+    const qint64 before = peakMemoryMB();
     reportedOnceThenRecovers(files, reader, why);
-    QVERIFY2(peakMemoryMB() < 400, qPrintable(QString::number(peakMemoryMB())));
+    QVERIFY2(peakMemoryMB() - before < 200,
+             qPrintable(QStringLiteral("%1 MB more").arg(peakMemoryMB() - before)));
 }
 
 void TestFaults::markupIsShownAsText_data() {
