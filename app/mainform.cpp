@@ -132,9 +132,9 @@ Tform_main::Tform_main(QWidget* parent)
     connect(button_g4, &QToolButton::clicked, this, guarded(this, &Tform_main::button_g4Click));
     connect(BitBtn1, &QToolButton::clicked, this, guarded(this, &Tform_main::BitBtn1Click));
     // A child who cannot read hears a game's name when the pointer rests on it.
-    const QToolButton* games[] = {button_g1, button_g2, button_g3, button_g4};
+    QToolButton* const games[] = {button_g1, button_g2, button_g3, button_g4};
     for (int k = 1; k <= 4; ++k)
-        onRest(const_cast<QToolButton*>(games[k - 1]), [k] { speak({voicekey::menu(k)}); });
+        onRest(games[k - 1], [k] { speak({voicekey::menu(k)}); });
     onChecked(rad_music1, this, &Tform_main::rad_music1Click);
     onChecked(rad_music2, this, &Tform_main::rad_music2Click);
     onChecked(rad_music3, this, &Tform_main::rad_music3Click);
