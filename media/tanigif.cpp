@@ -246,8 +246,13 @@ QString TAniGIF::loadGIF(const QString& path) {
     timer_.stop();
     scaled_.clear();
     loaded_ = true;
-    // A picture the game loads is decoded now, so a bad file is reported at once.
+    // A picture the game loads is decoded now, so a bad file is reported at once; a
+    // larger one that will not decode gives way to the picture itself.
     picture_->decodeFirst();
+    if (picture_->count == 0 && picture_->ratio > 1) {
+        picture_ = GifPicture::open(path);
+        picture_->decodeFirst();
+    }
     if (picture_->count == 0) {
         const QString why = !picture_->problem.isEmpty() ? picture_->problem
                             : picture_->tooLarge

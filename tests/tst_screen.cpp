@@ -142,8 +142,13 @@ private slots:
     // At 2, pictures come from their files of twice the size, where there are some, and
     // the figures are drawn at the screen's resolution in their exact colours.
     void twiceTheResolution() {
-        for (int k = 1; k <= 25; ++k) // half the pictures have no larger file
-            QVERIFY(content->remove(QStringLiteral("images/wit/%1@2x.gif").arg(k)));
+        // Half the pictures have no larger file, or a damaged one.
+        for (int k = 1; k <= 25; ++k)
+            if (k % 2)
+                QVERIFY(content->remove(QStringLiteral("images/wit/%1@2x.gif").arg(k)));
+            else
+                content->write(QStringLiteral("images/wit/%1@2x.gif").arg(k),
+                               QByteArray("GIF89a") + QByteArray(40, '\x01') + ';');
         screenscale::apply(2);
         {
             Windows w;
