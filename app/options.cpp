@@ -7,6 +7,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <cmath>
+#include <functional>
 
 namespace {
 QString notUnderstood(const QString& where, const QString& value, const char* accepts,
@@ -51,38 +52,45 @@ QString flag(const char* name) {
 
 Options readOptions(const QStringList& arguments, QStringList* problems) {
     Options o;
+    // One row a setting: its name in the file and on the command line, and how its value
+    // is read.
+    struct Setting {
+        const char* name;
+        const char* help;
+        const char* values;
+        std::function<void(const QString& value, const QString& where)> read;
+    };
+    const Setting settings[] = {
+        {"voice", "Spoken prompts and words: on or off.", "on|off",
+         [&](const QString& v, const QString& w) { onOff(v, w, o.voice, problems); }},
+        {"scale", "How large the windows are drawn: auto, or 0.5 to 4 in steps of 0.25.",
+         "auto|factor",
+         [&](const QString& v, const QString& w) { scale(v, w, o.scale, problems); }},
+        {"fullscreen", "Fill the whole screen: on or off (F11).", "on|off",
+         [&](const QString& v, const QString& w) { onOff(v, w, o.fullScreen, problems); }},
+        {"lock",
+         "Full screen that only a parent can leave (hold Ctrl+Shift+Q for two seconds): on or "
+         "off.",
+         "on|off", [&](const QString& v, const QString& w) { onOff(v, w, o.lock, problems); }},
+    };
+
     // A missing or unreadable settings file is reported where the game needs it.
     const QHash<QString, QString> file = readSettings(nullptr).play;
-    if (file.contains(QStringLiteral("voice")))
-        onOff(file.value(QStringLiteral("voice")), inFile("voice"), o.voice, problems);
-    if (file.contains(QStringLiteral("scale")))
-        scale(file.value(QStringLiteral("scale")), inFile("scale"), o.scale, problems);
-    if (file.contains(QStringLiteral("fullscreen")))
-        onOff(file.value(QStringLiteral("fullscreen")), inFile("fullscreen"), o.fullScreen,
-              problems);
-    if (file.contains(QStringLiteral("lock")))
-        onOff(file.value(QStringLiteral("lock")), inFile("lock"), o.lock, problems);
+    for (const Setting& s : settings) {
+        const QString name = QLatin1String(s.name);
+        if (file.contains(name))
+            s.read(file.value(name), inFile(s.name));
+    }
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Vellorin, learning games for ages 3 to 6"));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
-    const QCommandLineOption voice(QStringLiteral("voice"),
-                                   QStringLiteral("Spoken prompts and words: on or off."),
-                                   QStringLiteral("on|off"));
-    const QCommandLineOption size(
-        QStringLiteral("scale"),
-        QStringLiteral("How large the windows are drawn: auto, or 0.5 to 4 in steps of 0.25."),
-        QStringLiteral("auto|factor"));
-    const QCommandLineOption full(QStringLiteral("fullscreen"),
-                                  QStringLiteral("Fill the whole screen: on or off (F11)."),
-                                  QStringLiteral("on|off"));
-    const QCommandLineOption lock(
-        QStringLiteral("lock"),
-        QStringLiteral("Full screen that only a parent can leave (hold Ctrl+Shift+Q for two "
-                       "seconds): on or off."),
-        QStringLiteral("on|off"));
-    parser.addOptions({voice, size, full, lock});
+    QList<QCommandLineOption> flags;
+    for (const Setting& s : settings)
+        flags << QCommandLineOption(QLatin1String(s.name), QString::fromUtf8(s.help),
+                                    QLatin1String(s.values));
+    parser.addOptions(flags);
     if (!parser.parse(arguments)) {
         *problems << parser.errorText();
         return o;
@@ -91,13 +99,8 @@ Options readOptions(const QStringList& arguments, QStringList* problems) {
         parser.showHelp(0);
     if (parser.isSet(version))
         parser.showVersion();
-    if (parser.isSet(voice))
-        onOff(parser.value(voice), flag("voice"), o.voice, problems);
-    if (parser.isSet(size))
-        scale(parser.value(size), flag("scale"), o.scale, problems);
-    if (parser.isSet(full))
-        onOff(parser.value(full), flag("fullscreen"), o.fullScreen, problems);
-    if (parser.isSet(lock))
-        onOff(parser.value(lock), flag("lock"), o.lock, problems);
+    for (qsizetype i = 0; i < flags.size(); ++i)
+        if (parser.isSet(flags[i]))
+            settings[i].read(parser.value(flags[i]), flag(settings[i].name));
     return o;
 }
