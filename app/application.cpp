@@ -4,6 +4,7 @@
 
 #include "errorreport.h"
 #include "howmanyform.h"
+#include "language.h"
 #include "mainform.h"
 #include "options.h"
 #include "platformerror.h"
@@ -16,8 +17,10 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QPointer>
 #include <QScreen>
 #include <QTimer>
+#include <QTranslator>
 
 void prepareApplication() {
     QApplication::setApplicationName(QStringLiteral("vellorin"));
@@ -26,6 +29,22 @@ void prepareApplication() {
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
                                {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Arial"),
                                 QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+}
+
+void useLanguage(const QString& setting) {
+    static QPointer<QTranslator> translator;
+    if (translator) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+    }
+    language::setCurrent(setting.isEmpty() ? language::fromLocale() : setting);
+    const QString code = language::current();
+    // English is the source text: nothing to load.
+    if (code == QLatin1String(language::english))
+        return;
+    translator = new QTranslator(QCoreApplication::instance());
+    if (translator->load(QStringLiteral(":/i18n/vellorin_%1.qm").arg(code)))
+        QCoreApplication::installTranslator(translator);
 }
 
 void setApplicationIcon() {
@@ -57,6 +76,7 @@ int runApplication() {
     try {
         prepareApplication();
         const Options options = readOptions(QApplication::arguments(), &problems);
+        useLanguage(options.language);
         VoiceChannel::instance().setEnabled(options.voice);
         const bool full = options.fullScreen || options.lock;
         if (const QScreen* s = QGuiApplication::primaryScreen()) {

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QString>
 #include <memory>
 
 class Tform_main;
@@ -21,6 +22,10 @@ struct Windows {
 
 // Sets the fonts every window uses.
 void prepareApplication();
+// The language of the texts, the words and the voice: the setting's code, or the system's
+// locale when it is empty. Call before the windows are made; a language whose texts
+// are not built in is English.
+void useLanguage(const QString& setting);
 // Creates the five windows; the game windows belong to the menu. The icon every
 // window uses is set once the menu is on screen.
 std::unique_ptr<Tform_main> createWindows(Windows& windows);

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "options.h"
 
+#include "language.h"
 #include "settings.h"
 
 #include <QCommandLineParser>
@@ -10,10 +11,10 @@
 #include <functional>
 
 namespace {
-QString notUnderstood(const QString& where, const QString& value, const char* accepts,
+QString notUnderstood(const QString& where, const QString& value, const QString& accepts,
                       const QString& used) {
     return QStringLiteral("%1 \"%2\" is not understood: it accepts %3; %4 is used")
-        .arg(where, value, QLatin1String(accepts), used);
+        .arg(where, value, accepts, used);
 }
 
 // "on" or "off", in any case.
@@ -24,7 +25,7 @@ void onOff(const QString& value, const QString& where, bool& option, QStringList
     else if (v == u"off")
         option = false;
     else
-        *problems << notUnderstood(where, value, "on or off",
+        *problems << notUnderstood(where, value, QStringLiteral("on or off"),
                                    option ? QStringLiteral("on") : QStringLiteral("off"));
 }
 
@@ -38,8 +39,24 @@ void scale(const QString& value, const QString& where, double& option, QStringLi
     else if (number && f >= 0.5 && f <= 4 && std::fmod(f * 4, 1.0) == 0)
         option = f;
     else
-        *problems << notUnderstood(where, value, "auto or a size from 0.5 to 4 in steps of 0.25",
+        *problems << notUnderstood(where, value,
+                                   QStringLiteral("auto or a size from 0.5 to 4 in steps of 0.25"),
                                    option == 0 ? QStringLiteral("auto") : QString::number(option));
+}
+
+// "auto", or the code of a shipped language.
+void languageCode(const QString& value, const QString& where, QString& option,
+                  QStringList* problems) {
+    const QString v = value.trimmed().toLower();
+    if (v == u"auto")
+        option.clear();
+    else if (language::isShipped(v))
+        option = v;
+    else
+        *problems << notUnderstood(where, value,
+                                   QStringLiteral("auto or one of ") +
+                                       language::shipped().join(QStringLiteral(", ")),
+                                   option.isEmpty() ? QStringLiteral("auto") : option);
 }
 
 QString inFile(const char* name) {
@@ -72,6 +89,11 @@ Options readOptions(const QStringList& arguments, QStringList* problems) {
          "Full screen that only a parent can leave (hold Ctrl+Shift+Q for two seconds): on or "
          "off.",
          "on|off", [&](const QString& v, const QString& w) { onOff(v, w, o.lock, problems); }},
+        {"language",
+         "The language of the texts, the words and the voice: auto (the system's) or a code "
+         "such as en, fr, de, es.",
+         "auto|code",
+         [&](const QString& v, const QString& w) { languageCode(v, w, o.language, problems); }},
     };
 
     // A missing or unreadable settings file is reported where the game needs it.

@@ -12,6 +12,7 @@ struct Options {
     double scale = 0;        // scale=auto|0.5..4 in steps of 0.25; 0 is auto
     bool fullScreen = false; // fullscreen=on|off
     bool lock = false;       // lock=on|off: full screen, and only a parent's gesture ends it
+    QString language;        // language=auto|en|fr|...; empty is auto, the system's locale
 };
 
 // The options from the settings file and the command line (the program's name

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "contentroot.h"
 
+#include "language.h"
+
 #include "platformerror.h"
 
 #include <QCoreApplication>
@@ -30,7 +32,9 @@ bool enterContentRoot() {
 
 void SetHomeDirectory() {
     if (!enterContentRoot())
-        throw PlatformError(QStringLiteral("Cannot enter the game folder %1").arg(contentRoot()));
+        throw PlatformError(
+            QCoreApplication::translate("ContentRoot", "Cannot enter the game folder %1")
+                .arg(contentRoot()));
 }
 
 namespace contentpath {
@@ -48,5 +52,14 @@ QString witPicture(const QString& key) {
 }
 QString voice(const QString& language, const QString& phrase) {
     return QStringLiteral("voice/") + language + u'/' + phrase + QStringLiteral(".wav");
+}
+QString voice(const QString& phrase) {
+    return voice(language::current(), phrase);
+}
+QString words() {
+    const QString code = language::current();
+    if (code == QLatin1String(language::english))
+        return QLatin1String(database);
+    return QStringLiteral("lang/") + code + u'/' + QLatin1String(database);
 }
 } // namespace contentpath

@@ -17,10 +17,13 @@ bool enterContentRoot();
 // Every rule that turns a key into a content path lives here.
 namespace contentpath {
 inline constexpr char database[] = "data.mdb";
+// The words of the language in use: data.mdb for English, "lang/fr/data.mdb" for French.
+QString words();
 inline constexpr char settingsFile[] = "vellorin.ini";
 QString music(int piece);               // "sound/1.mid"
 QString rewardSound();                  // "sound/howmany/dog_yes.wav"
 QString whatSound(int key);             // "sound/whatsound/7.wav"
 QString witPicture(const QString& key); // "images/wit/7.gif"; the key is read from the database
 QString voice(const QString& language, const QString& phrase); // "voice/en/number-5.wav"
+QString voice(const QString& phrase);                          // in the language in use
 } // namespace contentpath

@@ -8,6 +8,7 @@
 #include "platformerror.h"
 #include "settings.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
@@ -27,7 +28,8 @@ namespace {
     X(sqlite3_open_v2)                                                                             \
     X(sqlite3_close_v2)                                                                            \
     X(sqlite3_key)                                                                                 \
-    X(sqlite3_exec) X(sqlite3_prepare_v2) X(sqlite3_finalize) X(sqlite3_step) X(sqlite3_bind_int)  \
+    X(sqlite3_exec)                                                                                \
+    X(sqlite3_prepare_v2) X(sqlite3_finalize) X(sqlite3_step) X(sqlite3_bind_int)                  \
         X(sqlite3_bind_text) X(sqlite3_column_count) X(sqlite3_column_name) X(sqlite3_column_text) \
             X(sqlite3_column_bytes)
 
@@ -50,18 +52,24 @@ const SqlApi& sql() {
     return sqlApi;
 }
 
-const QString databaseName = QLatin1String(contentpath::database);
+// The language in use picks the file; it is chosen before the first lookup.
+QString databaseName() {
+    return contentpath::words();
+}
 
 PlatformError cannotOpen(const QString& why) {
-    return PlatformError(QStringLiteral("Cannot open %1: %2").arg(databaseName, why));
+    return PlatformError(
+        QCoreApplication::translate("TADODataSet", "Cannot open %1: %2").arg(databaseName(), why));
 }
 
 PlatformError damaged(const QString& why) {
-    return PlatformError(QStringLiteral("%1 is damaged: %2").arg(databaseName, why));
+    return PlatformError(
+        QCoreApplication::translate("TADODataSet", "%1 is damaged: %2").arg(databaseName(), why));
 }
 
 PlatformError refusedWhileOpen() {
-    return PlatformError(QStringLiteral("Cannot perform this operation on an open dataset"));
+    return PlatformError(QCoreApplication::translate(
+        "TADODataSet", "Cannot perform this operation on an open dataset"));
 }
 
 // What tells one data.mdb from another without reading it through. SQLCipher starts
@@ -93,7 +101,7 @@ FileIdentity identify(const QFileInfo& info, const QString& password) {
 #endif
     QFile file(id.path);
     if (!file.open(QIODevice::ReadOnly))
-        throw cannotOpen(QStringLiteral("the file cannot be read"));
+        throw cannotOpen(QCoreApplication::translate("TADODataSet", "the file cannot be read"));
     id.head = file.read(16);
     return id;
 }
@@ -119,7 +127,9 @@ public:
         drop();
         const QString missing = loadSqlLibrary();
         if (!missing.isEmpty())
-            throw cannotOpen(QStringLiteral("the database library is missing: %1").arg(missing));
+            throw cannotOpen(
+                QCoreApplication::translate("TADODataSet", "the database library is missing: %1")
+                    .arg(missing));
         sqlite3* db = nullptr;
         // Plain read-only: no create flag, so a missing file is never made, and no
         // "immutable", so SQLite still notices a file changed in place.
@@ -127,12 +137,13 @@ public:
                                              SQLITE_OPEN_READONLY, nullptr);
         if (rc != SQLITE_OK) {
             sql().sqlite3_close_v2(db);
-            throw cannotOpen(QStringLiteral("the file cannot be read"));
+            throw cannotOpen(QCoreApplication::translate("TADODataSet", "the file cannot be read"));
         }
         db_ = db;
         const QByteArray key = password.toUtf8();
         if (sql().sqlite3_key(db_, key.constData(), static_cast<int>(key.size())) != SQLITE_OK)
-            throw cannotOpen(QStringLiteral("the database library refused the password"));
+            throw cannotOpen(QCoreApplication::translate(
+                "TADODataSet", "the database library refused the password"));
         exec("PRAGMA query_only=1");
         exec("PRAGMA temp_store=MEMORY");
         // The first read decrypts page one; a wrong password and a foreign file fail
@@ -140,14 +151,16 @@ public:
         const int first = sql().sqlite3_exec(db_, "select count(*) from sqlite_master", nullptr,
                                              nullptr, nullptr);
         if (first == SQLITE_NOTADB)
-            throw cannotOpen(QStringLiteral("the password in %1 does not open it, or it is damaged")
-                                 .arg(QLatin1String(contentpath::settingsFile)));
+            throw cannotOpen(
+                QCoreApplication::translate("TADODataSet",
+                                            "the password in %1 does not open it, or it is damaged")
+                    .arg(QLatin1String(contentpath::settingsFile)));
         if (first != SQLITE_OK)
-            throw damaged(QStringLiteral("part of it cannot be read"));
+            throw damaged(QCoreApplication::translate("TADODataSet", "part of it cannot be read"));
         // Read every page once, so a truncated or altered file fails now rather than
         // in the middle of some later round.
         if (!quickCheckPasses())
-            throw damaged(QStringLiteral("part of it cannot be read"));
+            throw damaged(QCoreApplication::translate("TADODataSet", "part of it cannot be read"));
         id_ = id;
         return db_;
     }
@@ -162,7 +175,8 @@ public:
 private:
     void exec(const char* statement) {
         if (sql().sqlite3_exec(db_, statement, nullptr, nullptr, nullptr) != SQLITE_OK)
-            throw cannotOpen(QStringLiteral("the database library refused to read it"));
+            throw cannotOpen(QCoreApplication::translate(
+                "TADODataSet", "the database library refused to read it"));
     }
 
     bool quickCheckPasses() {
@@ -240,23 +254,26 @@ void TADODataSet::Open() {
     if (d->open)
         throw refusedWhileOpen();
     if (!d->hasLookup)
-        throw PlatformError(QStringLiteral("Cannot open a lookup in %1 before it is given a key")
-                                .arg(databaseName));
+        throw PlatformError(
+            QCoreApplication::translate("TADODataSet",
+                                        "Cannot open a lookup in %1 before it is given a key")
+                .arg(databaseName()));
 
     SharedConnection& shared = SharedConnection::instance();
     const std::lock_guard lock(shared.mutex());
     try {
-        const QFileInfo info(contentRoot() + u'/' + databaseName);
+        const QFileInfo info(contentRoot() + u'/' + databaseName());
         if (!info.exists())
-            throw cannotOpen(QStringLiteral("no such file"));
+            throw cannotOpen(QCoreApplication::translate("TADODataSet", "no such file"));
         if (!info.isFile())
-            throw cannotOpen(QStringLiteral("it is not a file"));
+            throw cannotOpen(QCoreApplication::translate("TADODataSet", "it is not a file"));
         const QString password = readSettings().databasePassword;
         if (password.isEmpty())
-            throw PlatformError(QStringLiteral("%1 has no database password")
-                                    .arg(QLatin1String(contentpath::settingsFile)));
+            throw PlatformError(
+                QCoreApplication::translate("TADODataSet", "%1 has no database password")
+                    .arg(QLatin1String(contentpath::settingsFile)));
         if (info.size() == 0)
-            throw damaged(QStringLiteral("the file is empty"));
+            throw damaged(QCoreApplication::translate("TADODataSet", "the file is empty"));
         // Every page is checked at the first lookup: a huge file would freeze the round.
         const QString tooLarge = contentFileProblem(info.filePath(), contentlimit::database);
         if (!tooLarge.isEmpty())
@@ -266,10 +283,11 @@ void TADODataSet::Open() {
         Statement st;
         if (sql().sqlite3_prepare_v2(db, d->query(), -1, st.out(), nullptr) != SQLITE_OK) {
             if (!hasTable(db, d->tableName()))
-                throw damaged(
-                    QStringLiteral("it has no table %1").arg(QLatin1String(d->tableName())));
-            throw damaged(QStringLiteral("its table %1 has the wrong columns")
-                              .arg(QLatin1String(d->tableName())));
+                throw damaged(QCoreApplication::translate("TADODataSet", "it has no table %1")
+                                  .arg(QLatin1String(d->tableName())));
+            throw damaged(
+                QCoreApplication::translate("TADODataSet", "its table %1 has the wrong columns")
+                    .arg(QLatin1String(d->tableName())));
         }
         sql().sqlite3_bind_int(st.get(), 1, d->key);
         QStringList columns;
@@ -284,7 +302,7 @@ void TADODataSet::Open() {
                     reinterpret_cast<const char*>(sql().sqlite3_column_text(st.get(), i)),
                     sql().sqlite3_column_bytes(st.get(), i));
         } else if (rc != SQLITE_DONE) {
-            throw damaged(QStringLiteral("part of it cannot be read"));
+            throw damaged(QCoreApplication::translate("TADODataSet", "part of it cannot be read"));
         }
         d->columns = std::move(columns);
         d->values = std::move(values);
@@ -297,13 +315,15 @@ void TADODataSet::Open() {
 
 QString TADODataSet::field(const QString& column) const {
     if (!d->open)
-        throw PlatformError(QStringLiteral("Cannot perform this operation on a closed dataset"));
+        throw PlatformError(QCoreApplication::translate(
+            "TADODataSet", "Cannot perform this operation on a closed dataset"));
     qsizetype i = 0;
     while (i < d->columns.size() && d->columns.at(i).compare(column, Qt::CaseInsensitive) != 0)
         ++i;
     if (i == d->columns.size())
-        throw PlatformError(QStringLiteral("%1 has no column %2 in table %3")
-                                .arg(databaseName, column, QLatin1String(d->tableName())));
+        throw PlatformError(
+            QCoreApplication::translate("TADODataSet", "%1 has no column %2 in table %3")
+                .arg(databaseName(), column, QLatin1String(d->tableName())));
     return d->values.isEmpty() ? QString() : d->values.at(i);
 }
 

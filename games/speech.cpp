@@ -5,11 +5,6 @@
 #include "contentroot.h"
 #include "voicechannel.h"
 
-namespace {
-// English is the one voice shipped so far.
-const QString language = QStringLiteral("en");
-} // namespace
-
 void speak(const QStringList& keys) {
     VoiceChannel& voice = VoiceChannel::instance();
     if (!voice.isEnabled())
@@ -17,7 +12,7 @@ void speak(const QStringList& keys) {
     enterContentRoot();
     QStringList files;
     for (const QString& key : keys)
-        files << contentpath::voice(language, key);
+        files << contentpath::voice(key);
     voice.say(files);
 }
 
