@@ -79,7 +79,7 @@ for f in vellorin vellorin.ini data.mdb about/index.html sound/1.mid \
     sound/howmany/dog_yes.wav sound/whatsound/1.wav images/wit/1.gif voice/en/number-1.wav; do
     [ -f "$lib/$f" ] || fail "the package lacks usr/lib/vellorin/$f"
 done
-extra=$(ls "$lib" | grep -vxE 'vellorin|vellorin\.ini|data\.mdb|about|images|sound|voice' || true)
+extra=$(ls "$lib" | grep -vxE 'vellorin|vellorin\.ini|data\.mdb|about|images|sound|voice|lang' || true)
 [ -z "$extra" ] || fail "unexpected files in usr/lib/vellorin: $extra"
 
 # The game is the one program shipped: no tests, tools or benchmarks.
