@@ -20,13 +20,15 @@
 #include <QScreen>
 #include <QTimer>
 #include <QToolButton>
+#include <algorithm>
+#include <utility>
 
 namespace {
-QToolButton* gameButton(QWidget* parent, const char* glyph, const char* caption, int x, int y) {
+QToolButton* gameButton(QWidget* parent, const char* glyph, const QString& caption, int x, int y) {
     auto* b = new QToolButton(parent);
     b->setIcon(QIcon(QString::fromLatin1(glyph)));
     b->setIconSize(QSize(32, 32));
-    b->setText(QString::fromUtf8(caption));
+    b->setText(caption);
     b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     b->setGeometry(x, y, 65, 65);
     // The captions were laid out for a narrower classic face; a pixel less keeps them whole.
@@ -54,8 +56,8 @@ QFrame* rule(QWidget* parent, int y) {
     return f;
 }
 
-QRadioButton* radio(QWidget* parent, const char* caption, int x, int width) {
-    auto* r = new QRadioButton(QString::fromUtf8(caption), parent);
+QRadioButton* radio(QWidget* parent, const QString& caption, int x, int width) {
+    auto* r = new QRadioButton(caption, parent);
     r->setGeometry(x, 16, width, 17);
     return r;
 }
@@ -87,30 +89,39 @@ Tform_main::Tform_main(QWidget* parent)
                           Qt::WindowCloseButtonHint),
       gif_banner(new TAniGIF(this, QStringLiteral(":/menu/banner.gif"))),
       mplay_main(new SoundChannel(this)),
-      button_g1(gameButton(this, ":/menu/glyph_howmany.png", "How many", 16, 72)),
-      Memo1(memo(this, {"Version 1.0", "Enhance the recognition ", "ability of  the number"}, 88,
-                 72)),
-      button_g2(gameButton(this, ":/menu/glyph_whatisthis.png", "What is this", 256, 72)),
-      Memo2(memo(this, {"Version 1.0", "50 kinds of ordinary things"}, 328, 72)),
+      button_g1(gameButton(this, ":/menu/glyph_howmany.png", tr("How many"), 16, 72)),
+      Memo1(memo(this,
+                 {tr("Version 1.0"), tr("Enhance the recognition "), tr("ability of  the number")},
+                 88, 72)),
+      button_g2(gameButton(this, ":/menu/glyph_whatisthis.png", tr("What is this"), 256, 72)),
+      Memo2(memo(this, {tr("Version 1.0"), tr("50 kinds of ordinary things")}, 328, 72)),
       Bevel1(rule(this, 144)),
-      button_g3(gameButton(this, ":/menu/glyph_shapecolor.png", "Color&&Shape", 16, 152)),
-      Memo3(memo(this, {"Version 1.0", "5 kinds of shape ,7 kinds ", "of color"}, 88, 152)),
-      button_g4(gameButton(this, ":/menu/glyph_whatsound.png", "What sound", 256, 152)),
-      Memo4(memo(this, {"Version 1.0", "37 kinds of sound"}, 328, 152)), Bevel2(rule(this, 224)),
-      box_music(new QGroupBox(QStringLiteral("Select Music"), this)),
-      rad_music1(radio(box_music, "Music 1", 16, 65)),
-      rad_music2(radio(box_music, "Music 2", 128, 65)),
-      rad_music3(radio(box_music, "Music 3", 240, 73)),
-      rad_nomusic(radio(box_music, "No music", 336, 73)),
-      Label1(blueLabel(this, QStringLiteral("Learning games for ages 3 to 6"), 304, 190)),
-      Label2(blueLabel(this, QStringLiteral("Click the banner"), 320, 113)),
-      BitBtn1(new QToolButton(this)) {
-    setWindowTitle(QStringLiteral("Vellorin 1.0"));
+      button_g3(gameButton(this, ":/menu/glyph_shapecolor.png", tr("Color&&Shape"), 16, 152)),
+      Memo3(memo(this, {tr("Version 1.0"), tr("5 kinds of shape ,7 kinds "), tr("of color")}, 88,
+                 152)),
+      button_g4(gameButton(this, ":/menu/glyph_whatsound.png", tr("What sound"), 256, 152)),
+      Memo4(memo(this, {tr("Version 1.0"), tr("37 kinds of sound")}, 328, 152)),
+      Bevel2(rule(this, 224)), box_music(new QGroupBox(tr("Select Music"), this)),
+      rad_music1(radio(box_music, tr("Music 1"), 16, 65)),
+      rad_music2(radio(box_music, tr("Music 2"), 128, 65)),
+      rad_music3(radio(box_music, tr("Music 3"), 240, 73)),
+      rad_nomusic(radio(box_music, tr("No music"), 336, 73)),
+      Label1(blueLabel(this, tr("Learning games for ages 3 to 6"), 304, 190)),
+      Label2(blueLabel(this, tr("Click the banner"), 320, 113)), BitBtn1(new QToolButton(this)) {
+    setWindowTitle(tr("Vellorin 1.0"));
     setFixedSize(468, 339);
     setFont(windowFont());
     // Bold labels were made before the window font was set.
     for (QLabel* l : {Label1, Label2})
         l->setFont(windowFont(11, true));
+    // A longer caption in another language takes the room up to its neighbour; the
+    // English ones fit as they are.
+    const std::pair<QWidget*, int> growable[] = {{rad_music1, 128}, {rad_music2, 240},
+                                                 {rad_music3, 336}, {rad_nomusic, 436},
+                                                 {Label1, 400},     {Label2, 400}};
+    for (const auto& [w, limit] : growable)
+        if (w->sizeHint().width() > w->width())
+            w->resize(std::min(w->sizeHint().width(), limit - w->x()), w->height());
     setAutoFillBackground(true);
     setBackgroundRole(QPalette::Button);
     gif_banner->setGeometry(0, 0, 468, 60);
@@ -120,7 +131,7 @@ Tform_main::Tform_main(QWidget* parent)
     BitBtn1->setIcon(QIcon(QStringLiteral(":/menu/glyph_close.png")));
     BitBtn1->setIconSize(QSize(32, 32));
     BitBtn1->setGeometry(408, 280, 41, 41);
-    BitBtn1->setToolTip(QStringLiteral("Close"));
+    BitBtn1->setToolTip(tr("Close"));
     centreOnScreen(this);
 
     connect(gif_banner, &TAniGIF::clicked, this, guarded(this, &Tform_main::gif_bannerClick));

@@ -6,6 +6,7 @@
 #include "platformerror.h"
 #include "settings.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
@@ -20,20 +21,22 @@ UrlOpener& opener() {
 }
 
 PlatformError refused(const QString& setting) {
-    return PlatformError(
-        QStringLiteral("The home page \"%1\" is not opened: only web addresses and web pages "
-                       "in the game folder are allowed")
-            .arg(setting));
+    return PlatformError(QCoreApplication::translate(
+                             "HomePage",
+                             "The home page \"%1\" is not opened: only web addresses and web pages "
+                             "in the game folder are allowed")
+                             .arg(setting));
 }
 } // namespace
 
 QUrl checkedHomePage(const QString& setting) {
     if (setting.isEmpty())
-        throw PlatformError(
-            QStringLiteral("%1 names no home page").arg(QLatin1String(contentpath::settingsFile)));
+        throw PlatformError(QCoreApplication::translate("HomePage", "%1 names no home page")
+                                .arg(QLatin1String(contentpath::settingsFile)));
     if (setting.size() > longestAddress)
-        throw PlatformError(QStringLiteral("The home page in %1 is not opened: it is longer "
-                                           "than %2 characters")
+        throw PlatformError(QCoreApplication::translate(
+                                "HomePage", "The home page in %1 is not opened: it is longer "
+                                            "than %2 characters")
                                 .arg(QLatin1String(contentpath::settingsFile))
                                 .arg(longestAddress));
     const QUrl url(setting, QUrl::StrictMode);
@@ -56,7 +59,8 @@ QUrl checkedHomePage(const QString& setting) {
     const QString canonical = page.canonicalFilePath();
     if (canonical.isEmpty())
         throw PlatformError(
-            QStringLiteral("Cannot open the home page %1: no such file").arg(setting));
+            QCoreApplication::translate("HomePage", "Cannot open the home page %1: no such file")
+                .arg(setting));
     // Only a web page: the root also holds the program, the settings and the database.
     const QString suffix = QFileInfo(canonical).suffix().toLower();
     if (root.isEmpty() || !canonical.startsWith(root + u'/') || !page.isFile() ||
@@ -69,7 +73,8 @@ void openHomePage() {
     const QUrl url = checkedHomePage(readSettings().homePage);
     const bool opened = opener() ? opener()(url) : QDesktopServices::openUrl(url);
     if (!opened)
-        throw PlatformError(QStringLiteral("Cannot open the home page %1: no program to show it")
+        throw PlatformError(QCoreApplication::translate(
+                                "HomePage", "Cannot open the home page %1: no program to show it")
                                 .arg(url.toString()));
 }
 

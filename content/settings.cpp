@@ -6,6 +6,7 @@
 #include "contentroot.h"
 #include "platformerror.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QStringList>
 
@@ -39,8 +40,8 @@ QHash<QString, QString> parseIni(const QByteArray& bytes) {
 }
 
 PlatformError cannotRead(const QString& why) {
-    return PlatformError(
-        QStringLiteral("Cannot read %1: %2").arg(QLatin1String(contentpath::settingsFile), why));
+    return PlatformError(QCoreApplication::translate("Settings", "Cannot read %1: %2")
+                             .arg(QLatin1String(contentpath::settingsFile), why));
 }
 } // namespace
 

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "contentfile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
@@ -9,20 +10,22 @@
 namespace {
 QString tooLarge(qint64 limit) {
     return limit >= 1024 * 1024
-               ? QStringLiteral("the file is larger than %1 MB").arg(limit / (1024 * 1024))
-               : QStringLiteral("the file is larger than %1 KB").arg(limit / 1024);
+               ? QCoreApplication::translate("ContentFile", "the file is larger than %1 MB")
+                     .arg(limit / (1024 * 1024))
+               : QCoreApplication::translate("ContentFile", "the file is larger than %1 KB")
+                     .arg(limit / 1024);
 }
 } // namespace
 
 QString contentFileProblem(const QString& path, qint64 limit) {
     const QFileInfo info(path);
     if (!info.exists())
-        return QStringLiteral("no such file");
+        return QCoreApplication::translate("ContentFile", "no such file");
     // Links are followed: what counts is what they lead to.
     if (!info.isFile())
-        return QStringLiteral("it is not a file");
+        return QCoreApplication::translate("ContentFile", "it is not a file");
     if (!info.isReadable())
-        return QStringLiteral("the file cannot be read");
+        return QCoreApplication::translate("ContentFile", "the file cannot be read");
     if (info.size() > limit)
         return tooLarge(limit);
     return {};
@@ -34,7 +37,7 @@ QByteArray readContentFile(const QString& path, qint64 limit, QString* why) {
     if (problem.isEmpty()) {
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly))
-            problem = QStringLiteral("the file cannot be read");
+            problem = QCoreApplication::translate("ContentFile", "the file cannot be read");
         else
             // Asked for what the file holds (a read allocates what it is asked for), and
             // one byte more, which tells a file that grew past the limit since.

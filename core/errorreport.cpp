@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace {
 ErrorReporter& reporter() {
@@ -24,8 +25,11 @@ void reportError(const QString& message) {
         reporter()(text);
         return;
     }
-    QMessageBox box(QMessageBox::Critical, QString::fromLatin1(applicationTitle), text,
+    QMessageBox box(QMessageBox::Critical,
+                    QCoreApplication::translate("ErrorReport", "Vellorin 1.0"), text,
                     QMessageBox::Ok, QApplication::activeWindow());
+    // The button in the game's language, without Qt's own translations installed.
+    box.button(QMessageBox::Ok)->setText(QCoreApplication::translate("ErrorReport", "OK"));
     // Messages carry file names and settings from outside: never let them become markup
     // or a link.
     box.setTextFormat(Qt::PlainText);

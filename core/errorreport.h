@@ -5,8 +5,6 @@
 #include <QString>
 #include <functional>
 
-inline constexpr char applicationTitle[] = "Vellorin 1.0";
-
 // The message as the report shows it: a full stop is added when the text is not
 // empty and its last character sorts after '.'.
 QString withFullStop(const QString& message);

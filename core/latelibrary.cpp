@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "latelibrary.h"
 
+#include <QCoreApplication>
+
 #include <atomic>
 
 namespace {
@@ -14,7 +16,7 @@ void LateLibrary::pretendMissingForTesting(bool missing) {
 
 bool LateLibrary::bind(std::initializer_list<Entry> entries) {
     if (pretendMissing) {
-        error_ = QStringLiteral("%1 is not installed").arg(fileName_);
+        error_ = QCoreApplication::translate("LateLibrary", "%1 is not installed").arg(fileName_);
         return false;
     }
     if (state_ != 0)
@@ -24,13 +26,15 @@ bool LateLibrary::bind(std::initializer_list<Entry> entries) {
     library.setLoadHints(QLibrary::PreventUnloadHint);
     state_ = -1;
     if (!library.load()) {
-        error_ = QStringLiteral("%1 cannot be loaded (%2)").arg(fileName_, library.errorString());
+        error_ = QCoreApplication::translate("LateLibrary", "%1 cannot be loaded (%2)")
+                     .arg(fileName_, library.errorString());
         return false;
     }
     for (const Entry& e : entries) {
         *e.slot = library.resolve(e.name);
         if (!*e.slot) {
-            error_ = QStringLiteral("%1 has no function %2").arg(fileName_, QLatin1String(e.name));
+            error_ = QCoreApplication::translate("LateLibrary", "%1 has no function %2")
+                         .arg(fileName_, QLatin1String(e.name));
             return false;
         }
     }

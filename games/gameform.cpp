@@ -10,10 +10,13 @@
 #include "speech.h"
 #include "voicechannel.h"
 
+#include <QCoreApplication>
+#include <QFontMetrics>
 #include <QRandomGenerator>
 
 #include <QScreen>
 #include <QShowEvent>
+#include <algorithm>
 
 namespace {
 constexpr int clientWidth = 782;
@@ -31,10 +34,10 @@ GameForm::GameForm(const Look& look, QWidget* parent)
       gif_formbox(new TAniGIF(this, QStringLiteral(":/frame/box.gif"))),
       button_exit(new ClickableLabel(QStringLiteral(":/frame/exit.jpg"), this)),
       button_again(new ClickableLabel(QStringLiteral(":/frame/again.jpg"), this)),
-      Label1(new QLabel(QString::fromUtf8(look.footer), this)),
+      Label1(new QLabel(QCoreApplication::translate("GameForm", look.footer), this)),
       button_hear(new ClickableLabel(QStringLiteral(":/frame/hear.png"), this)),
       channel_(new SoundChannel(this)), spokenPrompt_(look.spokenPrompt) {
-    setWindowTitle(QString::fromUtf8(look.caption));
+    setWindowTitle(QCoreApplication::translate("GameForm", look.caption));
     setModal(true);
     setFixedSize(clientWidth, clientHeight);
     setFont(windowFont());
@@ -56,12 +59,16 @@ GameForm::GameForm(const Look& look, QWidget* parent)
     button_again->hide();
     Label1->setTextFormat(Qt::PlainText);
     Label1->setFont(windowFont(11, true));
-    Label1->setGeometry(look.footerGeometry);
+    // A footer longer than the English one grows to the left, its right edge kept.
+    const QFontMetrics fm(Label1->font());
+    const int longer = std::max(0, fm.horizontalAdvance(Label1->text()) -
+                                       fm.horizontalAdvance(QString::fromUtf8(look.footer)));
+    Label1->setGeometry(look.footerGeometry.adjusted(-longer, 0, 0, 0));
     // In the free space under again, as large as a small hand on a mouse needs.
     button_hear->setGeometry(672, 256, 80, 80);
     button_hear->setAlignment(Qt::AlignCenter);
     button_hear->setCursor(Qt::PointingHandCursor);
-    button_hear->setToolTip(QStringLiteral("Hear again"));
+    button_hear->setToolTip(tr("Hear again"));
     button_hear->hide();
 }
 

@@ -11,8 +11,9 @@
 #include <QGuiApplication>
 
 Tform_howmany::Tform_howmany(QWidget* parent)
-    : GameForm({"How many game", QGuiApplication::palette().color(QPalette::HighlightedText),
-                "Vellorin . HowMany 1.0", QRect(576, 432, 190, 13)},
+    : GameForm({QT_TRANSLATE_NOOP("GameForm", "How many game"),
+                QGuiApplication::palette().color(QPalette::HighlightedText),
+                QT_TRANSLATE_NOOP("GameForm", "Vellorin . HowMany 1.0"), QRect(576, 432, 190, 13)},
                parent),
       mplay_howmany(soundChannel()) {
     for (int k = 1; k <= 10; ++k) {

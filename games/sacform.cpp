@@ -13,11 +13,23 @@
 #include <QFrame>
 #include <QGuiApplication>
 #include <QPainter>
+#include <algorithm>
 
-const std::array<const char*, 8> color_names = {"0",     "Red",     "Blue",  "Black",
-                                                "Green", "Fuchsia", "Olive", "Yellow"};
-const std::array<const char*, 6> shape_names = {"0",         "Triangle", "Square",
-                                                "Rectangle", "Circle",   "elliptoid"};
+// Shown through the translation of the language in use.
+const std::array<const char*, 8> color_names = {"0",
+                                                QT_TRANSLATE_NOOP("Tform_sac", "Red"),
+                                                QT_TRANSLATE_NOOP("Tform_sac", "Blue"),
+                                                QT_TRANSLATE_NOOP("Tform_sac", "Black"),
+                                                QT_TRANSLATE_NOOP("Tform_sac", "Green"),
+                                                QT_TRANSLATE_NOOP("Tform_sac", "Fuchsia"),
+                                                QT_TRANSLATE_NOOP("Tform_sac", "Olive"),
+                                                QT_TRANSLATE_NOOP("Tform_sac", "Yellow")};
+const std::array<const char*, 6> shape_names = {"0",
+                                                QT_TRANSLATE_NOOP("Tform_sac", "Triangle"),
+                                                QT_TRANSLATE_NOOP("Tform_sac", "Square"),
+                                                QT_TRANSLATE_NOOP("Tform_sac", "Rectangle"),
+                                                QT_TRANSLATE_NOOP("Tform_sac", "Circle"),
+                                                QT_TRANSLATE_NOOP("Tform_sac", "elliptoid")};
 
 QColor colorValue(int color) {
     static const std::array<QColor, 8> values = {
@@ -76,8 +88,8 @@ PaintedImage::PaintedImage(QWidget* parent, int width, int height)
 }
 
 namespace {
-QLabel* makeLabel(QWidget* parent, const char* text, int x, int y, const QColor& colour) {
-    auto* l = new QLabel(QString::fromUtf8(text), parent);
+QLabel* makeLabel(QWidget* parent, const QString& text, int x, int y, const QColor& colour) {
+    auto* l = new QLabel(text, parent);
     l->setTextFormat(Qt::PlainText);
     l->setFont(windowFont(32, true));
     QPalette pal = l->palette();
@@ -93,14 +105,24 @@ const QColor fuchsia(255, 0, 255);
 } // namespace
 
 Tform_sac::Tform_sac(QWidget* parent)
-    : GameForm({"Shape and Color", QColor(Qt::white), "Vellorin . Shape and Color 1.0",
+    : GameForm({QT_TRANSLATE_NOOP("GameForm", "Shape and Color"), QColor(Qt::white),
+                QT_TRANSLATE_NOOP("GameForm", "Vellorin . Shape and Color 1.0"),
                 QRect(544, 432, 229, 13)},
                parent),
-      label_color(makeLabel(this, "Color  :", 280, 152, teal)),
-      label_shape(makeLabel(this, "Shape :", 280, 200, teal)),
-      label_color1(makeLabel(this, "label_color1", 408, 152, fuchsia)),
-      label_shape1(makeLabel(this, "label_shape1", 408, 200, fuchsia)), panel_sac(new QFrame(this)),
-      mplay_sac(soundChannel()) {
+      label_color(makeLabel(this, tr("Color  :"), 280, 152, teal)),
+      label_shape(makeLabel(this, tr("Shape :"), 280, 200, teal)),
+      label_color1(makeLabel(this, QStringLiteral("label_color1"), 408, 152, fuchsia)),
+      label_shape1(makeLabel(this, QStringLiteral("label_shape1"), 408, 200, fuchsia)),
+      panel_sac(new QFrame(this)), mplay_sac(soundChannel()) {
+    // A caption longer than the English one moves its value along by the difference.
+    const QFontMetrics fm(label_color->font());
+    const int longer = std::max({0,
+                                 fm.horizontalAdvance(label_color->text()) -
+                                     fm.horizontalAdvance(QStringLiteral("Color  :")),
+                                 fm.horizontalAdvance(label_shape->text()) -
+                                     fm.horizontalAdvance(QStringLiteral("Shape :"))});
+    label_color1->move(label_color1->x() + longer, label_color1->y());
+    label_shape1->move(label_shape1->x() + longer, label_shape1->y());
     panel_sac->setGeometry(192, 248, 465, 169);
     panel_sac->setFrameShape(QFrame::NoFrame);
     QPalette pal = panel_sac->palette();
@@ -142,9 +164,9 @@ void Tform_sac::StartRound() {
     answer_ = random(3) + 1;
     target_color_ = colors_[answer_ - 1];
     target_shape_ = shapes_[answer_ - 1];
-    label_color1->setText(QString::fromUtf8(color_names[target_color_]));
+    label_color1->setText(tr(color_names[target_color_]));
     label_color1->adjustSize();
-    label_shape1->setText(QString::fromUtf8(shape_names[target_shape_]));
+    label_shape1->setText(tr(shape_names[target_shape_]));
     label_shape1->adjustSize();
     setPrompt(voicekey::shapeColor(target_color_, target_shape_));
 }

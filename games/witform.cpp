@@ -12,8 +12,10 @@
 #include <QGuiApplication>
 
 Tform_wit::Tform_wit(QWidget* parent)
-    : GameForm({"What is this", QGuiApplication::palette().color(QPalette::Light),
-                "Vellorin . What is this 1.0", QRect(568, 432, 202, 13)},
+    : GameForm({QT_TRANSLATE_NOOP("GameForm", "What is this"),
+                QGuiApplication::palette().color(QPalette::Light),
+                QT_TRANSLATE_NOOP("GameForm", "Vellorin . What is this 1.0"),
+                QRect(568, 432, 202, 13)},
                parent),
       label_wit(new QLabel(QStringLiteral("label_wit"), this)), mplay_wit(soundChannel()) {
     // The word comes from the database: shown as text, never as markup.

@@ -10,11 +10,12 @@
 #include "speech.h"
 
 Tform_ws::Tform_ws(QWidget* parent)
-    : GameForm({"What sound", QColor(Qt::white), "Vellorin . What sound 1.0",
+    : GameForm({QT_TRANSLATE_NOOP("GameForm", "What sound"), QColor(Qt::white),
+                QT_TRANSLATE_NOOP("GameForm", "Vellorin . What sound 1.0"),
                 QRect(576, 432, 203, 13), false},
                parent),
       gif_yx(new TAniGIF(this, QStringLiteral(":/whatsound/speakers.gif"))),
-      Label2(new QLabel(QStringLiteral("Press to hear again"), this)), mplay_ws(soundChannel()) {
+      Label2(new QLabel(tr("Press to hear again"), this)), mplay_ws(soundChannel()) {
     gif_yx->setGeometry(232, 120, 378, 209);
     gif_yx->setCursor(Qt::PointingHandCursor);
     Label2->setTextFormat(Qt::PlainText);

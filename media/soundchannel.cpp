@@ -33,8 +33,8 @@ namespace {
     X(Mix_AllocateChannels)                                                                        \
     X(Mix_ChannelFinished)                                                                         \
     X(Mix_HookMusic)                                                                               \
-    X(Mix_LoadWAV_RW) X(Mix_FreeChunk) X(Mix_PlayChannel) X(Mix_HaltChannel) X(Mix_Playing)        \
-        X(Mix_GetChunk)
+    X(Mix_LoadWAV_RW)                                                                              \
+    X(Mix_FreeChunk) X(Mix_PlayChannel) X(Mix_HaltChannel) X(Mix_Playing) X(Mix_GetChunk)
 #define VELLORIN_SYNTH_FUNCTIONS(X)                                                                \
     X(new_fluid_settings)                                                                          \
     X(delete_fluid_settings)                                                                       \
@@ -43,11 +43,11 @@ namespace {
     X(new_fluid_synth)                                                                             \
     X(delete_fluid_synth)                                                                          \
     X(fluid_synth_sfload)                                                                          \
-    X(fluid_synth_set_interp_method) X(fluid_synth_get_active_voice_count)                         \
-        X(fluid_synth_write_s16) X(fluid_synth_all_sounds_off) X(new_fluid_player)                 \
-            X(delete_fluid_player) X(fluid_player_add_mem) X(fluid_player_play)                    \
-                X(fluid_player_stop) X(fluid_player_get_status) X(fluid_player_get_total_ticks)    \
-                    X(fluid_player_get_current_tick)
+    X(fluid_synth_set_interp_method)                                                               \
+    X(fluid_synth_get_active_voice_count) X(fluid_synth_write_s16) X(fluid_synth_all_sounds_off)   \
+        X(new_fluid_player) X(delete_fluid_player) X(fluid_player_add_mem) X(fluid_player_play)    \
+            X(fluid_player_stop) X(fluid_player_get_status) X(fluid_player_get_total_ticks)        \
+                X(fluid_player_get_current_tick)
 
 // The sound libraries' functions, loaded with the audio output.
 struct SoundApi {
@@ -170,7 +170,8 @@ constexpr qint64 longestWaveSeconds = 600;
 // one real sounds have: a rate of a few Hz would take SDL seconds and gigabytes to
 // convert.
 QString waveProblem(const QByteArray& bytes) {
-    const QString notWave = QStringLiteral("it is not a wave file that can be played");
+    const QString notWave =
+        QCoreApplication::translate("SoundChannel", "it is not a wave file that can be played");
     if (bytes.size() < 12 || !bytes.startsWith("RIFF") || bytes.mid(8, 4) != "WAVE")
         return notWave;
     auto le16 = [&](qsizetype at) {
@@ -201,18 +202,20 @@ QString waveProblem(const QByteArray& bytes) {
     const quint32 bits = le16(format + 14);
     if (channels < 1 || channels > 8 || rate < 4000 || rate > 192000 ||
         (bits != 8 && bits != 16 && bits != 24 && bits != 32))
-        return QStringLiteral("its format is not one the game plays (%1 Hz, %2 channels, %3 "
-                              "bits)")
+        return QCoreApplication::translate(
+                   "SoundChannel", "its format is not one the game plays (%1 Hz, %2 channels, %3 "
+                                   "bits)")
             .arg(rate)
             .arg(channels)
             .arg(bits);
     if (qint64(dataLength) / (channels * bits / 8) / rate > longestWaveSeconds)
-        return QStringLiteral("the sound is longer than %1 minutes").arg(longestWaveSeconds / 60);
+        return QCoreApplication::translate("SoundChannel", "the sound is longer than %1 minutes")
+            .arg(longestWaveSeconds / 60);
     return {};
 }
 
 QString cannotOpen(const QString& name, const QString& why) {
-    return QStringLiteral("Cannot open %1: %2").arg(name, why);
+    return QCoreApplication::translate("SoundChannel", "Cannot open %1: %2").arg(name, why);
 }
 } // namespace
 
@@ -275,8 +278,11 @@ public:
             if (synth)
                 sdl().delete_fluid_synth(synth);
             sdl().delete_fluid_settings(settings);
-            return font.isEmpty() ? QStringLiteral("no General MIDI soundfont is installed")
-                                  : QStringLiteral("the soundfont %1 cannot be loaded").arg(font);
+            return font.isEmpty() ? QCoreApplication::translate(
+                                        "SoundChannel", "no General MIDI soundfont is installed")
+                                  : QCoreApplication::translate("SoundChannel",
+                                                                "the soundfont %1 cannot be loaded")
+                                        .arg(font);
         }
         sdl().fluid_synth_set_interp_method(synth, -1, FLUID_INTERP_LINEAR);
         const std::lock_guard lock(mutex_);
@@ -378,15 +384,18 @@ QString SoundChannel::startAudio() {
     a.librariesMissing = loadSoundLibraries();
     a.libraries = a.librariesMissing.isEmpty();
     if (!a.libraries)
-        return QStringLiteral("The sound library is missing: %1; the game plays without sound")
+        return QCoreApplication::translate(
+                   "SoundChannel", "The sound library is missing: %1; the game plays without sound")
             .arg(a.librariesMissing);
     // SDL must not take over SIGINT and SIGTERM: the game has to end on a logout or kill.
     sdl().SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     QString problem;
     if (!openDevice()) {
-        problem = QStringLiteral("No sound device could be opened (%1); the game plays without "
-                                 "sound")
-                      .arg(QString::fromUtf8(sdl().SDL_GetError()));
+        problem =
+            QCoreApplication::translate(
+                "SoundChannel", "No sound device could be opened (%1); the game plays without "
+                                "sound")
+                .arg(QString::fromUtf8(sdl().SDL_GetError()));
         // Above the environment's choice too: SDL_AUDIODRIVER may name the very driver
         // that just failed.
         sdl().SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
@@ -461,14 +470,15 @@ QString SoundChannel::tryOpen() {
     Close();
     const QString name = fileName_;
     if (name.isEmpty())
-        return QStringLiteral("Cannot open a sound: no file is named");
+        return QCoreApplication::translate("SoundChannel", "Cannot open a sound: no file is named");
     const QString problem = contentFileProblem(name, contentlimit::sound);
     if (!problem.isEmpty())
         return cannotOpen(name, problem);
     const QString suffix = QFileInfo(name).suffix().toLower();
     const bool midi = suffix == u"mid" || suffix == u"midi";
     if (!midi && suffix != u"wav")
-        return cannotOpen(name, QStringLiteral("not a sound file the game can play"));
+        return cannotOpen(name, QCoreApplication::translate("SoundChannel",
+                                                            "not a sound file the game can play"));
     if (!audio().started)
         startAudio();
     if (!audio().libraries)
@@ -481,9 +491,11 @@ QString SoundChannel::tryOpen() {
     const bool device = audio().device;
     if (midi) {
         if (audio().musicOwner && audio().musicOwner != this)
-            return cannotOpen(name, QStringLiteral("the music device is in use"));
+            return cannotOpen(
+                name, QCoreApplication::translate("SoundChannel", "the music device is in use"));
         if (!looksLikeMidi(bytes))
-            return cannotOpen(name, QStringLiteral("it is not a MIDI file"));
+            return cannotOpen(name,
+                              QCoreApplication::translate("SoundChannel", "it is not a MIDI file"));
         const QString synth = device ? MidiSynth::instance().ensure() : QString();
         if (!synth.isEmpty())
             return cannotOpen(name, synth);
@@ -500,8 +512,9 @@ QString SoundChannel::tryOpen() {
                            : nullptr;
         if (device && !c)
             return cannotOpen(
-                name,
-                QStringLiteral("it is not a wave file that can be played (%1)").arg(sdlError()));
+                name, QCoreApplication::translate("SoundChannel",
+                                                  "it is not a wave file that can be played (%1)")
+                          .arg(sdlError()));
         chunk_ = c;
         kind_ = Kind::Wave;
     }
@@ -517,17 +530,19 @@ void SoundChannel::Play() {
 
 QString SoundChannel::tryPlay() {
     if (kind_ == Kind::None)
-        return QStringLiteral("No MCI device open");
+        return QCoreApplication::translate("SoundChannel", "No MCI device open");
     if (!audio().device) {
         // Silent play: nothing to start, and nothing that could fail.
     } else if (kind_ == Kind::Midi) {
         if (!MidiSynth::instance().start(musicBytes_))
-            return QStringLiteral("Cannot play %1: it is not a MIDI file that can be played")
+            return QCoreApplication::translate(
+                       "SoundChannel", "Cannot play %1: it is not a MIDI file that can be played")
                 .arg(openFile_);
     } else {
         ensureMixerChannels(mixerChannel_ + 1);
         if (sdl().Mix_PlayChannel(mixerChannel_, chunk_, 0) < 0)
-            return QStringLiteral("Cannot play %1: %2").arg(openFile_, sdlError());
+            return QCoreApplication::translate("SoundChannel", "Cannot play %1: %2")
+                .arg(openFile_, sdlError());
     }
     started_.start();
     emit started();
@@ -536,7 +551,7 @@ QString SoundChannel::tryPlay() {
 
 void SoundChannel::Stop() {
     if (kind_ == Kind::None)
-        throw PlatformError(QStringLiteral("No MCI device open"));
+        throw PlatformError(QCoreApplication::translate("SoundChannel", "No MCI device open"));
     if (audio().device) {
         if (kind_ == Kind::Midi)
             MidiSynth::instance().stop();

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -254,13 +255,14 @@ QString TAniGIF::loadGIF(const QString& path) {
         picture_->decodeFirst();
     }
     if (picture_->count == 0) {
-        const QString why = !picture_->problem.isEmpty() ? picture_->problem
-                            : picture_->tooLarge
-                                ? QStringLiteral("the picture is too large")
-                                : QStringLiteral("it is not a picture the game can show");
+        const QString why =
+            !picture_->problem.isEmpty() ? picture_->problem
+            : picture_->tooLarge
+                ? QCoreApplication::translate("TAniGIF", "the picture is too large")
+                : QCoreApplication::translate("TAniGIF", "it is not a picture the game can show");
         picture_.reset();
         clear();
-        return QStringLiteral("Cannot open %1: %2").arg(path, why);
+        return QCoreApplication::translate("TAniGIF", "Cannot open %1: %2").arg(path, why);
     }
     showFrame(0);
     if (playing_ && frameCount() > 1)

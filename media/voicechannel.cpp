@@ -5,6 +5,8 @@
 #include "errorreport.h"
 #include "soundchannel.h"
 
+#include <QCoreApplication>
+
 namespace {
 // Low enough that a word stands out over the music, high enough that it goes on.
 constexpr float duckedMusic = 0.3f;
@@ -20,7 +22,8 @@ void reportOnce(const QString& problem) {
     if (reported)
         return;
     reported = true;
-    reportError(problem + QStringLiteral("; the game goes on without that voice"));
+    reportError(problem + QCoreApplication::translate("VoiceChannel",
+                                                      "; the game goes on without that voice"));
 }
 } // namespace
 
