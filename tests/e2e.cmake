@@ -14,6 +14,6 @@ if(XVFB_RUN)
         add_test(NAME ${name}
                  COMMAND ${XVFB_RUN} -a -s "-screen 0 ${screen}x24"
                          ${CMAKE_CURRENT_SOURCE_DIR}/${script} $<TARGET_FILE:vellorin>)
-        set_tests_properties(${name} PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy" TIMEOUT ${timeout})
+        set_tests_properties(${name} PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy;${VELLORIN_TEST_LOCALE}" TIMEOUT ${timeout})
     endforeach()
 endif()
