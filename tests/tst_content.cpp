@@ -1,8 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Vellorin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "application.h"
 #include "contentroot.h"
 #include "dbsupport.h"
 #include "fonts.h"
+#include "language.h"
 #include "soundchannel.h"
 #include "tadodataset.h"
 #include "tanigif.h"
@@ -70,6 +72,8 @@ class TestContent : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() {
+        // The fonts the game draws with, so the words are measured as they are shown.
+        prepareApplication();
         setContentRoot(QStringLiteral(VELLORIN_SHIPPED_ROOT));
         SetHomeDirectory();
         QVERIFY(SoundChannel::startAudio().isEmpty());
@@ -90,12 +94,10 @@ private slots:
     }
 
     void whatSoundSoundsAndWords() {
-        const QFontMetrics label(windowFont(32, true));
         for (int key = 1; key <= 37; ++key) {
             const QString name = contentpath::whatSound(key);
             const QString w = wordFor(ContentTable::ws, key);
             QVERIFY2(!w.isEmpty(), qPrintable(name));
-            QVERIFY2(label.horizontalAdvance(w) <= 169, qPrintable(w));
             const WaveFacts f = measure(name);
             QVERIFY2(f.ok, qPrintable(name));
             QVERIFY2(f.seconds >= 0.3 && f.seconds <= 4.0,
@@ -109,12 +111,37 @@ private slots:
         QVERIFY(wordFor(ContentTable::ws, 38).isEmpty());
     }
 
-    // Every phrase a game can ask for has its file: short, heard, and not clipped.
-    void voicePhrases() {
+    void languages_data() {
+        QTest::addColumn<QString>("code");
+        for (const QString& code : language::shipped())
+            QTest::newRow(qPrintable(code)) << code;
+    }
+
+    // Each language: a word for every thing and sound, fitting its control at the size
+    // it is shown, and every phrase a game can ask for in its voice: short, heard, and not
+    // clipped.
+    void languages() {
+        QFETCH(QString, code);
+        language::setCurrent(code);
+        QCOMPARE(language::current(), code);
+        const QFontMetrics big(windowFont(32, true));
+        // What is this shows its word from x 376 up to the hear-again control at 672.
+        for (int key = 1; key <= 50; ++key) {
+            const QString w = wordFor(ContentTable::wit, key);
+            QVERIFY2(!w.isEmpty() && big.horizontalAdvance(w) <= 672 - 376 - 8, qPrintable(w));
+        }
+        QVERIFY(wordFor(ContentTable::wit, 51).isEmpty());
+        for (int key = 1; key <= 37; ++key) {
+            const QString w = wordFor(ContentTable::ws, key);
+            QVERIFY2(!w.isEmpty() && big.horizontalAdvance(w) <= 169, qPrintable(w));
+        }
+        QVERIFY(wordFor(ContentTable::ws, 38).isEmpty());
+        language::setCurrent(QLatin1String(language::english));
+
         const QStringList keys = voicekey::all();
         QCOMPARE(QSet<QString>(keys.begin(), keys.end()).size(), keys.size());
         for (const QString& key : keys) {
-            const QString name = contentpath::voice(QStringLiteral("en"), key);
+            const QString name = contentpath::voice(code, key);
             const WaveFacts f = measure(name);
             QVERIFY2(f.ok, qPrintable(name));
             QVERIFY2(f.seconds >= 0.3 && f.seconds <= 3.0, qPrintable(name));
@@ -125,7 +152,7 @@ private slots:
             c.Open();
         }
         // Nothing shipped that no game asks for.
-        QCOMPARE(QDir(QStringLiteral("voice/en")).entryList({QStringLiteral("*.wav")}).size(),
+        QCOMPARE(QDir(QStringLiteral("voice/") + code).entryList({QStringLiteral("*.wav")}).size(),
                  keys.size());
     }
 

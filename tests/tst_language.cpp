@@ -9,6 +9,7 @@
 #include "mainform.h"
 #include "options.h"
 #include "sacform.h"
+#include "settings.h"
 #include "testsupport.h"
 #include "voicecatalogue.h"
 #include "voicechannel.h"
@@ -297,6 +298,15 @@ private slots:
         QStringList problems;
         QCOMPARE(readOptions(QStringList{"vellorin"} + arguments, &problems).language, expected);
         QCOMPARE(problems.join(u'\n'), problem);
+    }
+
+    // The shipped settings name the language with its default, which is the locale's.
+    void shippedSetting() {
+        content = std::make_unique<ContentCopy>();
+        QStringList problems;
+        QCOMPARE(readOptions({QStringLiteral("vellorin")}, &problems).language, QString());
+        QVERIFY(problems.isEmpty());
+        QCOMPARE(readSettings().play.value(QStringLiteral("language")), QStringLiteral("auto"));
     }
 
     // The translation files: every text translated, with the same placeholders.
