@@ -17,3 +17,12 @@ if(XVFB_RUN)
         set_tests_properties(${name} PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy;${VELLORIN_TEST_LOCALE}" TIMEOUT ${timeout})
     endforeach()
 endif()
+# The language from the locale, LANGUAGE and the flag, each game's window in its language;
+# the screenshots are left in the build folder to look at.
+if(XVFB_RUN)
+    add_test(NAME e2e_language
+             COMMAND ${XVFB_RUN} -a -s "-screen 0 1024x768x24"
+                     ${CMAKE_CURRENT_SOURCE_DIR}/e2e-language.sh $<TARGET_FILE:vellorin>
+                     ${CMAKE_CURRENT_BINARY_DIR}/language-screenshots)
+    set_tests_properties(e2e_language PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy" TIMEOUT 120)
+endif()
