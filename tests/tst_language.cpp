@@ -27,7 +27,12 @@
 #include <QtTest>
 
 namespace {
-const QStringList others = {QStringLiteral("fr"), QStringLiteral("de"), QStringLiteral("es")};
+// Every language built in but English, the source.
+QStringList others() {
+    QStringList codes = language::shipped();
+    codes.removeAll(QLatin1String(language::english));
+    return codes;
+}
 
 // A translation file as (context, source) -> translation.
 using Translations = QHash<QPair<QString, QString>, QString>;
@@ -312,7 +317,7 @@ private slots:
     // The translation files: every text translated, with the same placeholders.
     void translationFiles_data() {
         QTest::addColumn<QString>("code");
-        for (const QString& c : others)
+        for (const QString& c : others())
             QTest::newRow(qPrintable(c)) << c;
     }
     void translationFiles() {

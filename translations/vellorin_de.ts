@@ -1,442 +1,442 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
-  <context>
+<context>
     <name>ContentFile</name>
     <message>
-      <source>the file is larger than %1 MB</source>
-      <translation>die Datei ist größer als %1 MB</translation>
+        <source>the file is larger than %1 MB</source>
+        <translation>die Datei ist größer als %1 MB</translation>
     </message>
     <message>
-      <source>the file is larger than %1 KB</source>
-      <translation>die Datei ist größer als %1 KB</translation>
+        <source>the file is larger than %1 KB</source>
+        <translation>die Datei ist größer als %1 KB</translation>
     </message>
     <message>
-      <source>no such file</source>
-      <translation>die Datei fehlt</translation>
+        <source>no such file</source>
+        <translation>die Datei fehlt</translation>
     </message>
     <message>
-      <source>it is not a file</source>
-      <translation>es ist keine Datei</translation>
+        <source>it is not a file</source>
+        <translation>es ist keine Datei</translation>
     </message>
     <message>
-      <source>the file cannot be read</source>
-      <translation>die Datei ist nicht lesbar</translation>
+        <source>the file cannot be read</source>
+        <translation>die Datei ist nicht lesbar</translation>
     </message>
-  </context>
-  <context>
+</context>
+<context>
     <name>ContentRoot</name>
     <message>
-      <source>Cannot enter the game folder %1</source>
-      <translation>Der Spielordner %1 kann nicht geöffnet werden</translation>
+        <source>Cannot enter the game folder %1</source>
+        <translation>Der Spielordner %1 kann nicht geöffnet werden</translation>
     </message>
-  </context>
-  <context>
+</context>
+<context>
     <name>ErrorReport</name>
     <message>
-      <source>Vellorin 1.0</source>
-      <translation>Vellorin 1.0</translation>
+        <source>Vellorin 1.0</source>
+        <translation>Vellorin 1.0</translation>
     </message>
     <message>
-      <source>OK</source>
-      <translation>OK</translation>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
-  </context>
-  <context>
+</context>
+<context>
     <name>GameForm</name>
     <message>
-      <source>Hear again</source>
-      <translation>Noch einmal hören</translation>
+        <source>Hear again</source>
+        <translation>Noch einmal hören</translation>
     </message>
     <message>
-      <source>How many game</source>
-      <translation>Wie viele?</translation>
+        <source>How many game</source>
+        <translation>Wie viele?</translation>
     </message>
     <message>
-      <source>Vellorin . HowMany 1.0</source>
-      <translation>Vellorin . Wie viele 1.0</translation>
+        <source>Vellorin . HowMany 1.0</source>
+        <translation>Vellorin . Wie viele 1.0</translation>
     </message>
     <message>
-      <source>Shape and Color</source>
-      <translation>Formen und Farben</translation>
+        <source>Shape and Color</source>
+        <translation>Formen und Farben</translation>
     </message>
     <message>
-      <source>Vellorin . Shape and Color 1.0</source>
-      <translation>Vellorin . Formen und Farben 1.0</translation>
+        <source>Vellorin . Shape and Color 1.0</source>
+        <translation>Vellorin . Formen und Farben 1.0</translation>
     </message>
     <message>
-      <source>What is this</source>
-      <translation>Was ist das?</translation>
+        <source>What is this</source>
+        <translation>Was ist das?</translation>
     </message>
     <message>
-      <source>Vellorin . What is this 1.0</source>
-      <translation>Vellorin . Was ist das 1.0</translation>
+        <source>Vellorin . What is this 1.0</source>
+        <translation>Vellorin . Was ist das 1.0</translation>
     </message>
     <message>
-      <source>What sound</source>
-      <translation>Welches Geräusch?</translation>
+        <source>What sound</source>
+        <translation>Welches Geräusch?</translation>
     </message>
     <message>
-      <source>Vellorin . What sound 1.0</source>
-      <translation>Vellorin . Welches Geräusch 1.0</translation>
+        <source>Vellorin . What sound 1.0</source>
+        <translation>Vellorin . Welches Geräusch 1.0</translation>
     </message>
-  </context>
-  <context>
+</context>
+<context>
     <name>HomePage</name>
     <message>
-      <source>The home page "%1" is not opened: only web addresses and web pages in the game folder are allowed</source>
-      <translation>Die Startseite „%1“ wird nicht geöffnet: erlaubt sind nur Webadressen und Webseiten im Spielordner</translation>
+        <source>The home page &quot;%1&quot; is not opened: only web addresses and web pages in the game folder are allowed</source>
+        <translation>Die Startseite „%1“ wird nicht geöffnet: erlaubt sind nur Webadressen und Webseiten im Spielordner</translation>
     </message>
     <message>
-      <source>%1 names no home page</source>
-      <translation>%1 nennt keine Startseite</translation>
+        <source>%1 names no home page</source>
+        <translation>%1 nennt keine Startseite</translation>
     </message>
     <message>
-      <source>The home page in %1 is not opened: it is longer than %2 characters</source>
-      <translation>Die Startseite in %1 wird nicht geöffnet: sie ist länger als %2 Zeichen</translation>
+        <source>The home page in %1 is not opened: it is longer than %2 characters</source>
+        <translation>Die Startseite in %1 wird nicht geöffnet: sie ist länger als %2 Zeichen</translation>
     </message>
     <message>
-      <source>Cannot open the home page %1: no such file</source>
-      <translation>Die Startseite %1 kann nicht geöffnet werden: die Datei fehlt</translation>
+        <source>Cannot open the home page %1: no such file</source>
+        <translation>Die Startseite %1 kann nicht geöffnet werden: die Datei fehlt</translation>
     </message>
     <message>
-      <source>Cannot open the home page %1: no program to show it</source>
-      <translation>Die Startseite %1 kann nicht geöffnet werden: kein Programm kann sie anzeigen</translation>
+        <source>Cannot open the home page %1: no program to show it</source>
+        <translation>Die Startseite %1 kann nicht geöffnet werden: kein Programm kann sie anzeigen</translation>
     </message>
-  </context>
-  <context>
+</context>
+<context>
     <name>LateLibrary</name>
     <message>
-      <source>%1 is not installed</source>
-      <translation>%1 ist nicht installiert</translation>
+        <source>%1 is not installed</source>
+        <translation>%1 ist nicht installiert</translation>
     </message>
     <message>
-      <source>%1 cannot be loaded (%2)</source>
-      <translation>%1 kann nicht geladen werden (%2)</translation>
+        <source>%1 cannot be loaded (%2)</source>
+        <translation>%1 kann nicht geladen werden (%2)</translation>
     </message>
     <message>
-      <source>%1 has no function %2</source>
-      <translation>%1 hat keine Funktion %2</translation>
+        <source>%1 has no function %2</source>
+        <translation>%1 hat keine Funktion %2</translation>
     </message>
-  </context>
-  <context>
+</context>
+<context>
     <name>Settings</name>
     <message>
-      <source>Cannot read %1: %2</source>
-      <translation>%1 kann nicht gelesen werden: %2</translation>
+        <source>Cannot read %1: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
     </message>
-  </context>
-  <context>
+</context>
+<context>
     <name>SoundChannel</name>
     <message>
-      <source>it is not a wave file that can be played</source>
-      <translation>es ist keine abspielbare WAV-Datei</translation>
+        <source>it is not a wave file that can be played</source>
+        <translation>es ist keine abspielbare WAV-Datei</translation>
     </message>
     <message>
-      <source>its format is not one the game plays (%1 Hz, %2 channels, %3 bits)</source>
-      <translation>das Spiel spielt dieses Format nicht ab (%1 Hz, %2 Kanäle, %3 Bit)</translation>
+        <source>its format is not one the game plays (%1 Hz, %2 channels, %3 bits)</source>
+        <translation>das Spiel spielt dieses Format nicht ab (%1 Hz, %2 Kanäle, %3 Bit)</translation>
     </message>
     <message>
-      <source>the sound is longer than %1 minutes</source>
-      <translation>der Klang ist länger als %1 Minuten</translation>
+        <source>the sound is longer than %1 minutes</source>
+        <translation>der Klang ist länger als %1 Minuten</translation>
     </message>
     <message>
-      <source>Cannot open %1: %2</source>
-      <translation>%1 kann nicht geöffnet werden: %2</translation>
+        <source>Cannot open %1: %2</source>
+        <translation>%1 kann nicht geöffnet werden: %2</translation>
     </message>
     <message>
-      <source>no General MIDI soundfont is installed</source>
-      <translation>es ist keine General-MIDI-Klangbibliothek installiert</translation>
+        <source>no General MIDI soundfont is installed</source>
+        <translation>es ist keine General-MIDI-Klangbibliothek installiert</translation>
     </message>
     <message>
-      <source>the soundfont %1 cannot be loaded</source>
-      <translation>die Klangbibliothek %1 kann nicht geladen werden</translation>
+        <source>the soundfont %1 cannot be loaded</source>
+        <translation>die Klangbibliothek %1 kann nicht geladen werden</translation>
     </message>
     <message>
-      <source>The sound library is missing: %1; the game plays without sound</source>
-      <translation>Die Tonbibliothek fehlt: %1; das Spiel läuft ohne Ton weiter</translation>
+        <source>The sound library is missing: %1; the game plays without sound</source>
+        <translation>Die Tonbibliothek fehlt: %1; das Spiel läuft ohne Ton weiter</translation>
     </message>
     <message>
-      <source>No sound device could be opened (%1); the game plays without sound</source>
-      <translation>Kein Tongerät konnte geöffnet werden (%1); das Spiel läuft ohne Ton weiter</translation>
+        <source>No sound device could be opened (%1); the game plays without sound</source>
+        <translation>Kein Tongerät konnte geöffnet werden (%1); das Spiel läuft ohne Ton weiter</translation>
     </message>
     <message>
-      <source>Cannot open a sound: no file is named</source>
-      <translation>Ein Klang kann nicht geöffnet werden: es ist keine Datei genannt</translation>
+        <source>Cannot open a sound: no file is named</source>
+        <translation>Ein Klang kann nicht geöffnet werden: es ist keine Datei genannt</translation>
     </message>
     <message>
-      <source>not a sound file the game can play</source>
-      <translation>das Spiel kann diese Tondatei nicht abspielen</translation>
+        <source>not a sound file the game can play</source>
+        <translation>das Spiel kann diese Tondatei nicht abspielen</translation>
     </message>
     <message>
-      <source>the music device is in use</source>
-      <translation>das Musikgerät ist belegt</translation>
+        <source>the music device is in use</source>
+        <translation>das Musikgerät ist belegt</translation>
     </message>
     <message>
-      <source>it is not a MIDI file</source>
-      <translation>es ist keine MIDI-Datei</translation>
+        <source>it is not a MIDI file</source>
+        <translation>es ist keine MIDI-Datei</translation>
     </message>
     <message>
-      <source>it is not a wave file that can be played (%1)</source>
-      <translation>es ist keine abspielbare WAV-Datei (%1)</translation>
+        <source>it is not a wave file that can be played (%1)</source>
+        <translation>es ist keine abspielbare WAV-Datei (%1)</translation>
     </message>
     <message>
-      <source>No MCI device open</source>
-      <translation>Kein MCI-Gerät geöffnet</translation>
+        <source>No MCI device open</source>
+        <translation>Kein MCI-Gerät geöffnet</translation>
     </message>
     <message>
-      <source>Cannot play %1: it is not a MIDI file that can be played</source>
-      <translation>%1 kann nicht abgespielt werden: es ist keine abspielbare MIDI-Datei</translation>
+        <source>Cannot play %1: it is not a MIDI file that can be played</source>
+        <translation>%1 kann nicht abgespielt werden: es ist keine abspielbare MIDI-Datei</translation>
     </message>
     <message>
-      <source>Cannot play %1: %2</source>
-      <translation>%1 kann nicht abgespielt werden: %2</translation>
+        <source>Cannot play %1: %2</source>
+        <translation>%1 kann nicht abgespielt werden: %2</translation>
     </message>
-  </context>
-  <context>
+</context>
+<context>
     <name>TADODataSet</name>
     <message>
-      <source>Cannot open %1: %2</source>
-      <translation>%1 kann nicht geöffnet werden: %2</translation>
+        <source>Cannot open %1: %2</source>
+        <translation>%1 kann nicht geöffnet werden: %2</translation>
     </message>
     <message>
-      <source>%1 is damaged: %2</source>
-      <translation>%1 ist beschädigt: %2</translation>
+        <source>%1 is damaged: %2</source>
+        <translation>%1 ist beschädigt: %2</translation>
     </message>
     <message>
-      <source>Cannot perform this operation on an open dataset</source>
-      <translation>Dieser Vorgang ist bei einer geöffneten Datenmenge nicht möglich</translation>
+        <source>Cannot perform this operation on an open dataset</source>
+        <translation>Dieser Vorgang ist bei einer geöffneten Datenmenge nicht möglich</translation>
     </message>
     <message>
-      <source>the file cannot be read</source>
-      <translation>die Datei ist nicht lesbar</translation>
+        <source>the file cannot be read</source>
+        <translation>die Datei ist nicht lesbar</translation>
     </message>
     <message>
-      <source>the database library is missing: %1</source>
-      <translation>die Datenbankbibliothek fehlt: %1</translation>
+        <source>the database library is missing: %1</source>
+        <translation>die Datenbankbibliothek fehlt: %1</translation>
     </message>
     <message>
-      <source>the database library refused the password</source>
-      <translation>die Datenbankbibliothek hat das Passwort abgelehnt</translation>
+        <source>the database library refused the password</source>
+        <translation>die Datenbankbibliothek hat das Passwort abgelehnt</translation>
     </message>
     <message>
-      <source>the password in %1 does not open it, or it is damaged</source>
-      <translation>das Passwort in %1 öffnet sie nicht, oder sie ist beschädigt</translation>
+        <source>the password in %1 does not open it, or it is damaged</source>
+        <translation>das Passwort in %1 öffnet sie nicht, oder sie ist beschädigt</translation>
     </message>
     <message>
-      <source>part of it cannot be read</source>
-      <translation>ein Teil davon ist nicht lesbar</translation>
+        <source>part of it cannot be read</source>
+        <translation>ein Teil davon ist nicht lesbar</translation>
     </message>
     <message>
-      <source>the database library refused to read it</source>
-      <translation>die Datenbankbibliothek hat das Lesen abgelehnt</translation>
+        <source>the database library refused to read it</source>
+        <translation>die Datenbankbibliothek hat das Lesen abgelehnt</translation>
     </message>
     <message>
-      <source>Cannot open a lookup in %1 before it is given a key</source>
-      <translation>Eine Abfrage in %1 kann ohne Schlüssel nicht geöffnet werden</translation>
+        <source>Cannot open a lookup in %1 before it is given a key</source>
+        <translation>Eine Abfrage in %1 kann ohne Schlüssel nicht geöffnet werden</translation>
     </message>
     <message>
-      <source>no such file</source>
-      <translation>die Datei fehlt</translation>
+        <source>no such file</source>
+        <translation>die Datei fehlt</translation>
     </message>
     <message>
-      <source>it is not a file</source>
-      <translation>es ist keine Datei</translation>
+        <source>it is not a file</source>
+        <translation>es ist keine Datei</translation>
     </message>
     <message>
-      <source>%1 has no database password</source>
-      <translation>%1 enthält kein Datenbankpasswort</translation>
+        <source>%1 has no database password</source>
+        <translation>%1 enthält kein Datenbankpasswort</translation>
     </message>
     <message>
-      <source>the file is empty</source>
-      <translation>die Datei ist leer</translation>
+        <source>the file is empty</source>
+        <translation>die Datei ist leer</translation>
     </message>
     <message>
-      <source>it has no table %1</source>
-      <translation>sie hat keine Tabelle %1</translation>
+        <source>it has no table %1</source>
+        <translation>sie hat keine Tabelle %1</translation>
     </message>
     <message>
-      <source>its table %1 has the wrong columns</source>
-      <translation>ihre Tabelle %1 hat die falschen Spalten</translation>
+        <source>its table %1 has the wrong columns</source>
+        <translation>ihre Tabelle %1 hat die falschen Spalten</translation>
     </message>
     <message>
-      <source>Cannot perform this operation on a closed dataset</source>
-      <translation>Dieser Vorgang ist bei einer geschlossenen Datenmenge nicht möglich</translation>
+        <source>Cannot perform this operation on a closed dataset</source>
+        <translation>Dieser Vorgang ist bei einer geschlossenen Datenmenge nicht möglich</translation>
     </message>
     <message>
-      <source>%1 has no column %2 in table %3</source>
-      <translation>%1 hat keine Spalte %2 in der Tabelle %3</translation>
+        <source>%1 has no column %2 in table %3</source>
+        <translation>%1 hat keine Spalte %2 in der Tabelle %3</translation>
     </message>
-  </context>
-  <context>
+</context>
+<context>
     <name>TAniGIF</name>
     <message>
-      <source>the picture is too large</source>
-      <translation>das Bild ist zu groß</translation>
+        <source>the picture is too large</source>
+        <translation>das Bild ist zu groß</translation>
     </message>
     <message>
-      <source>it is not a picture the game can show</source>
-      <translation>das Spiel kann dieses Bild nicht zeigen</translation>
+        <source>it is not a picture the game can show</source>
+        <translation>das Spiel kann dieses Bild nicht zeigen</translation>
     </message>
     <message>
-      <source>Cannot open %1: %2</source>
-      <translation>%1 kann nicht geöffnet werden: %2</translation>
+        <source>Cannot open %1: %2</source>
+        <translation>%1 kann nicht geöffnet werden: %2</translation>
     </message>
-  </context>
-  <context>
+</context>
+<context>
     <name>Tform_main</name>
     <message>
-      <source>How many</source>
-      <translation>Wie viele?</translation>
+        <source>How many</source>
+        <translation>Wie viele?</translation>
     </message>
     <message>
-      <source>Version 1.0</source>
-      <translation>Version 1.0</translation>
+        <source>Version 1.0</source>
+        <translation>Version 1.0</translation>
     </message>
     <message>
-      <source>Enhance the recognition </source>
-      <translation>Zahlen erkennen</translation>
+        <source>Enhance the recognition </source>
+        <translation>Zahlen erkennen</translation>
     </message>
     <message>
-      <source>ability of  the number</source>
-      <translation>und zählen lernen</translation>
+        <source>ability of  the number</source>
+        <translation>und zählen lernen</translation>
     </message>
     <message>
-      <source>What is this</source>
-      <translation>Was ist das?</translation>
+        <source>What is this</source>
+        <translation>Was ist das?</translation>
     </message>
     <message>
-      <source>50 kinds of ordinary things</source>
-      <translation>50 Dinge des Alltags</translation>
+        <source>50 kinds of ordinary things</source>
+        <translation>50 Dinge des Alltags</translation>
     </message>
     <message>
-      <source>Color&amp;&amp;Shape</source>
-      <translation>Formen</translation>
+        <source>Color&amp;&amp;Shape</source>
+        <translation>Formen</translation>
     </message>
     <message>
-      <source>5 kinds of shape ,7 kinds </source>
-      <translation>5 Formen und</translation>
+        <source>5 kinds of shape ,7 kinds </source>
+        <translation>5 Formen und</translation>
     </message>
     <message>
-      <source>of color</source>
-      <translation>7 Farben</translation>
+        <source>of color</source>
+        <translation>7 Farben</translation>
     </message>
     <message>
-      <source>What sound</source>
-      <translation>Geräusche</translation>
+        <source>What sound</source>
+        <translation>Geräusche</translation>
     </message>
     <message>
-      <source>37 kinds of sound</source>
-      <translation>37 Geräusche</translation>
+        <source>37 kinds of sound</source>
+        <translation>37 Geräusche</translation>
     </message>
     <message>
-      <source>Select Music</source>
-      <translation>Musik</translation>
+        <source>Select Music</source>
+        <translation>Musik</translation>
     </message>
     <message>
-      <source>Music 1</source>
-      <translation>Musik 1</translation>
+        <source>Music 1</source>
+        <translation>Musik 1</translation>
     </message>
     <message>
-      <source>Music 2</source>
-      <translation>Musik 2</translation>
+        <source>Music 2</source>
+        <translation>Musik 2</translation>
     </message>
     <message>
-      <source>Music 3</source>
-      <translation>Musik 3</translation>
+        <source>Music 3</source>
+        <translation>Musik 3</translation>
     </message>
     <message>
-      <source>No music</source>
-      <translation>Keine Musik</translation>
+        <source>No music</source>
+        <translation>Keine Musik</translation>
     </message>
     <message>
-      <source>Learning games for ages 3 to 6</source>
-      <translation>Lernspiele für 3 bis 6 Jahre</translation>
+        <source>Learning games for ages 3 to 6</source>
+        <translation>Lernspiele für 3 bis 6 Jahre</translation>
     </message>
     <message>
-      <source>Click the banner</source>
-      <translation>Klick auf das Banner</translation>
+        <source>Click the banner</source>
+        <translation>Klick auf das Banner</translation>
     </message>
     <message>
-      <source>Vellorin 1.0</source>
-      <translation>Vellorin 1.0</translation>
+        <source>Vellorin 1.0</source>
+        <translation>Vellorin 1.0</translation>
     </message>
     <message>
-      <source>Close</source>
-      <translation>Schließen</translation>
+        <source>Close</source>
+        <translation>Schließen</translation>
     </message>
-  </context>
-  <context>
+</context>
+<context>
     <name>Tform_sac</name>
     <message>
-      <source>Red</source>
-      <translation>Rot</translation>
+        <source>Red</source>
+        <translation>Rot</translation>
     </message>
     <message>
-      <source>Blue</source>
-      <translation>Blau</translation>
+        <source>Blue</source>
+        <translation>Blau</translation>
     </message>
     <message>
-      <source>Black</source>
-      <translation>Schwarz</translation>
+        <source>Black</source>
+        <translation>Schwarz</translation>
     </message>
     <message>
-      <source>Green</source>
-      <translation>Grün</translation>
+        <source>Green</source>
+        <translation>Grün</translation>
     </message>
     <message>
-      <source>Fuchsia</source>
-      <translation>Pink</translation>
+        <source>Fuchsia</source>
+        <translation>Pink</translation>
     </message>
     <message>
-      <source>Olive</source>
-      <translation>Oliv</translation>
+        <source>Olive</source>
+        <translation>Oliv</translation>
     </message>
     <message>
-      <source>Yellow</source>
-      <translation>Gelb</translation>
+        <source>Yellow</source>
+        <translation>Gelb</translation>
     </message>
     <message>
-      <source>Triangle</source>
-      <translation>Dreieck</translation>
+        <source>Triangle</source>
+        <translation>Dreieck</translation>
     </message>
     <message>
-      <source>Square</source>
-      <translation>Quadrat</translation>
+        <source>Square</source>
+        <translation>Quadrat</translation>
     </message>
     <message>
-      <source>Rectangle</source>
-      <translation>Rechteck</translation>
+        <source>Rectangle</source>
+        <translation>Rechteck</translation>
     </message>
     <message>
-      <source>Circle</source>
-      <translation>Kreis</translation>
+        <source>Circle</source>
+        <translation>Kreis</translation>
     </message>
     <message>
-      <source>elliptoid</source>
-      <translation>Ellipse</translation>
+        <source>elliptoid</source>
+        <translation>Ellipse</translation>
     </message>
     <message>
-      <source>Color  :</source>
-      <translation>Farbe:</translation>
+        <source>Color  :</source>
+        <translation>Farbe:</translation>
     </message>
     <message>
-      <source>Shape :</source>
-      <translation>Form:</translation>
+        <source>Shape :</source>
+        <translation>Form:</translation>
     </message>
-  </context>
-  <context>
+</context>
+<context>
     <name>Tform_ws</name>
     <message>
-      <source>Press to hear again</source>
-      <translation>Drück, um es noch einmal zu hören</translation>
+        <source>Press to hear again</source>
+        <translation>Drück, um es noch einmal zu hören</translation>
     </message>
-  </context>
-  <context>
+</context>
+<context>
     <name>VoiceChannel</name>
     <message>
-      <source>; the game goes on without that voice</source>
-      <translation>; das Spiel läuft ohne diese Ansage weiter</translation>
+        <source>; the game goes on without that voice</source>
+        <translation>; das Spiel läuft ohne diese Ansage weiter</translation>
     </message>
-  </context>
+</context>
 </TS>

@@ -1,442 +1,442 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="en">
-  <context>
+<context>
     <name>ContentFile</name>
     <message>
-      <source>the file is larger than %1 MB</source>
-      <translation>el archivo ocupa más de %1 MB</translation>
+        <source>the file is larger than %1 MB</source>
+        <translation>el archivo ocupa más de %1 MB</translation>
     </message>
     <message>
-      <source>the file is larger than %1 KB</source>
-      <translation>el archivo ocupa más de %1 KB</translation>
+        <source>the file is larger than %1 KB</source>
+        <translation>el archivo ocupa más de %1 KB</translation>
     </message>
     <message>
-      <source>no such file</source>
-      <translation>el archivo no existe</translation>
+        <source>no such file</source>
+        <translation>el archivo no existe</translation>
     </message>
     <message>
-      <source>it is not a file</source>
-      <translation>no es un archivo</translation>
+        <source>it is not a file</source>
+        <translation>no es un archivo</translation>
     </message>
     <message>
-      <source>the file cannot be read</source>
-      <translation>el archivo no se puede leer</translation>
+        <source>the file cannot be read</source>
+        <translation>el archivo no se puede leer</translation>
     </message>
-  </context>
-  <context>
+</context>
+<context>
     <name>ContentRoot</name>
     <message>
-      <source>Cannot enter the game folder %1</source>
-      <translation>No se puede abrir la carpeta del juego %1</translation>
+        <source>Cannot enter the game folder %1</source>
+        <translation>No se puede abrir la carpeta del juego %1</translation>
     </message>
-  </context>
-  <context>
+</context>
+<context>
     <name>ErrorReport</name>
     <message>
-      <source>Vellorin 1.0</source>
-      <translation>Vellorin 1.0</translation>
+        <source>Vellorin 1.0</source>
+        <translation>Vellorin 1.0</translation>
     </message>
     <message>
-      <source>OK</source>
-      <translation>Aceptar</translation>
+        <source>OK</source>
+        <translation>Aceptar</translation>
     </message>
-  </context>
-  <context>
+</context>
+<context>
     <name>GameForm</name>
     <message>
-      <source>Hear again</source>
-      <translation>Escuchar otra vez</translation>
+        <source>Hear again</source>
+        <translation>Escuchar otra vez</translation>
     </message>
     <message>
-      <source>How many game</source>
-      <translation>¿Cuántos?</translation>
+        <source>How many game</source>
+        <translation>¿Cuántos?</translation>
     </message>
     <message>
-      <source>Vellorin . HowMany 1.0</source>
-      <translation>Vellorin . Cuántos 1.0</translation>
+        <source>Vellorin . HowMany 1.0</source>
+        <translation>Vellorin . Cuántos 1.0</translation>
     </message>
     <message>
-      <source>Shape and Color</source>
-      <translation>Formas y colores</translation>
+        <source>Shape and Color</source>
+        <translation>Formas y colores</translation>
     </message>
     <message>
-      <source>Vellorin . Shape and Color 1.0</source>
-      <translation>Vellorin . Formas y colores 1.0</translation>
+        <source>Vellorin . Shape and Color 1.0</source>
+        <translation>Vellorin . Formas y colores 1.0</translation>
     </message>
     <message>
-      <source>What is this</source>
-      <translation>¿Qué es esto?</translation>
+        <source>What is this</source>
+        <translation>¿Qué es esto?</translation>
     </message>
     <message>
-      <source>Vellorin . What is this 1.0</source>
-      <translation>Vellorin . Qué es esto 1.0</translation>
+        <source>Vellorin . What is this 1.0</source>
+        <translation>Vellorin . Qué es esto 1.0</translation>
     </message>
     <message>
-      <source>What sound</source>
-      <translation>¿Qué sonido?</translation>
+        <source>What sound</source>
+        <translation>¿Qué sonido?</translation>
     </message>
     <message>
-      <source>Vellorin . What sound 1.0</source>
-      <translation>Vellorin . Qué sonido 1.0</translation>
+        <source>Vellorin . What sound 1.0</source>
+        <translation>Vellorin . Qué sonido 1.0</translation>
     </message>
-  </context>
-  <context>
+</context>
+<context>
     <name>HomePage</name>
     <message>
-      <source>The home page "%1" is not opened: only web addresses and web pages in the game folder are allowed</source>
-      <translation>La página de inicio «%1» no se abre: solo se permiten direcciones web y páginas web de la carpeta del juego</translation>
+        <source>The home page &quot;%1&quot; is not opened: only web addresses and web pages in the game folder are allowed</source>
+        <translation>La página de inicio «%1» no se abre: solo se permiten direcciones web y páginas web de la carpeta del juego</translation>
     </message>
     <message>
-      <source>%1 names no home page</source>
-      <translation>%1 no indica ninguna página de inicio</translation>
+        <source>%1 names no home page</source>
+        <translation>%1 no indica ninguna página de inicio</translation>
     </message>
     <message>
-      <source>The home page in %1 is not opened: it is longer than %2 characters</source>
-      <translation>La página de inicio de %1 no se abre: tiene más de %2 caracteres</translation>
+        <source>The home page in %1 is not opened: it is longer than %2 characters</source>
+        <translation>La página de inicio de %1 no se abre: tiene más de %2 caracteres</translation>
     </message>
     <message>
-      <source>Cannot open the home page %1: no such file</source>
-      <translation>No se puede abrir la página de inicio %1: el archivo no existe</translation>
+        <source>Cannot open the home page %1: no such file</source>
+        <translation>No se puede abrir la página de inicio %1: el archivo no existe</translation>
     </message>
     <message>
-      <source>Cannot open the home page %1: no program to show it</source>
-      <translation>No se puede abrir la página de inicio %1: no hay ningún programa para mostrarla</translation>
+        <source>Cannot open the home page %1: no program to show it</source>
+        <translation>No se puede abrir la página de inicio %1: no hay ningún programa para mostrarla</translation>
     </message>
-  </context>
-  <context>
+</context>
+<context>
     <name>LateLibrary</name>
     <message>
-      <source>%1 is not installed</source>
-      <translation>%1 no está instalada</translation>
+        <source>%1 is not installed</source>
+        <translation>%1 no está instalada</translation>
     </message>
     <message>
-      <source>%1 cannot be loaded (%2)</source>
-      <translation>%1 no se puede cargar (%2)</translation>
+        <source>%1 cannot be loaded (%2)</source>
+        <translation>%1 no se puede cargar (%2)</translation>
     </message>
     <message>
-      <source>%1 has no function %2</source>
-      <translation>%1 no tiene la función %2</translation>
+        <source>%1 has no function %2</source>
+        <translation>%1 no tiene la función %2</translation>
     </message>
-  </context>
-  <context>
+</context>
+<context>
     <name>Settings</name>
     <message>
-      <source>Cannot read %1: %2</source>
-      <translation>No se puede leer %1: %2</translation>
+        <source>Cannot read %1: %2</source>
+        <translation>No se puede leer %1: %2</translation>
     </message>
-  </context>
-  <context>
+</context>
+<context>
     <name>SoundChannel</name>
     <message>
-      <source>it is not a wave file that can be played</source>
-      <translation>no es un archivo WAV que se pueda reproducir</translation>
+        <source>it is not a wave file that can be played</source>
+        <translation>no es un archivo WAV que se pueda reproducir</translation>
     </message>
     <message>
-      <source>its format is not one the game plays (%1 Hz, %2 channels, %3 bits)</source>
-      <translation>el juego no reproduce su formato (%1 Hz, %2 canales, %3 bits)</translation>
+        <source>its format is not one the game plays (%1 Hz, %2 channels, %3 bits)</source>
+        <translation>el juego no reproduce su formato (%1 Hz, %2 canales, %3 bits)</translation>
     </message>
     <message>
-      <source>the sound is longer than %1 minutes</source>
-      <translation>el sonido dura más de %1 minutos</translation>
+        <source>the sound is longer than %1 minutes</source>
+        <translation>el sonido dura más de %1 minutos</translation>
     </message>
     <message>
-      <source>Cannot open %1: %2</source>
-      <translation>No se puede abrir %1: %2</translation>
+        <source>Cannot open %1: %2</source>
+        <translation>No se puede abrir %1: %2</translation>
     </message>
     <message>
-      <source>no General MIDI soundfont is installed</source>
-      <translation>no hay ningún banco de sonidos General MIDI instalado</translation>
+        <source>no General MIDI soundfont is installed</source>
+        <translation>no hay ningún banco de sonidos General MIDI instalado</translation>
     </message>
     <message>
-      <source>the soundfont %1 cannot be loaded</source>
-      <translation>el banco de sonidos %1 no se puede cargar</translation>
+        <source>the soundfont %1 cannot be loaded</source>
+        <translation>el banco de sonidos %1 no se puede cargar</translation>
     </message>
     <message>
-      <source>The sound library is missing: %1; the game plays without sound</source>
-      <translation>Falta la biblioteca de sonido: %1; el juego sigue sin sonido</translation>
+        <source>The sound library is missing: %1; the game plays without sound</source>
+        <translation>Falta la biblioteca de sonido: %1; el juego sigue sin sonido</translation>
     </message>
     <message>
-      <source>No sound device could be opened (%1); the game plays without sound</source>
-      <translation>No se pudo abrir ningún dispositivo de sonido (%1); el juego sigue sin sonido</translation>
+        <source>No sound device could be opened (%1); the game plays without sound</source>
+        <translation>No se pudo abrir ningún dispositivo de sonido (%1); el juego sigue sin sonido</translation>
     </message>
     <message>
-      <source>Cannot open a sound: no file is named</source>
-      <translation>No se puede abrir un sonido: no se indica ningún archivo</translation>
+        <source>Cannot open a sound: no file is named</source>
+        <translation>No se puede abrir un sonido: no se indica ningún archivo</translation>
     </message>
     <message>
-      <source>not a sound file the game can play</source>
-      <translation>no es un archivo de sonido que el juego pueda reproducir</translation>
+        <source>not a sound file the game can play</source>
+        <translation>no es un archivo de sonido que el juego pueda reproducir</translation>
     </message>
     <message>
-      <source>the music device is in use</source>
-      <translation>el dispositivo de música está ocupado</translation>
+        <source>the music device is in use</source>
+        <translation>el dispositivo de música está ocupado</translation>
     </message>
     <message>
-      <source>it is not a MIDI file</source>
-      <translation>no es un archivo MIDI</translation>
+        <source>it is not a MIDI file</source>
+        <translation>no es un archivo MIDI</translation>
     </message>
     <message>
-      <source>it is not a wave file that can be played (%1)</source>
-      <translation>no es un archivo WAV que se pueda reproducir (%1)</translation>
+        <source>it is not a wave file that can be played (%1)</source>
+        <translation>no es un archivo WAV que se pueda reproducir (%1)</translation>
     </message>
     <message>
-      <source>No MCI device open</source>
-      <translation>Ningún dispositivo MCI abierto</translation>
+        <source>No MCI device open</source>
+        <translation>Ningún dispositivo MCI abierto</translation>
     </message>
     <message>
-      <source>Cannot play %1: it is not a MIDI file that can be played</source>
-      <translation>No se puede reproducir %1: no es un archivo MIDI que se pueda reproducir</translation>
+        <source>Cannot play %1: it is not a MIDI file that can be played</source>
+        <translation>No se puede reproducir %1: no es un archivo MIDI que se pueda reproducir</translation>
     </message>
     <message>
-      <source>Cannot play %1: %2</source>
-      <translation>No se puede reproducir %1: %2</translation>
+        <source>Cannot play %1: %2</source>
+        <translation>No se puede reproducir %1: %2</translation>
     </message>
-  </context>
-  <context>
+</context>
+<context>
     <name>TADODataSet</name>
     <message>
-      <source>Cannot open %1: %2</source>
-      <translation>No se puede abrir %1: %2</translation>
+        <source>Cannot open %1: %2</source>
+        <translation>No se puede abrir %1: %2</translation>
     </message>
     <message>
-      <source>%1 is damaged: %2</source>
-      <translation>%1 está dañado: %2</translation>
+        <source>%1 is damaged: %2</source>
+        <translation>%1 está dañado: %2</translation>
     </message>
     <message>
-      <source>Cannot perform this operation on an open dataset</source>
-      <translation>No se puede hacer esta operación con un conjunto de datos abierto</translation>
+        <source>Cannot perform this operation on an open dataset</source>
+        <translation>No se puede hacer esta operación con un conjunto de datos abierto</translation>
     </message>
     <message>
-      <source>the file cannot be read</source>
-      <translation>el archivo no se puede leer</translation>
+        <source>the file cannot be read</source>
+        <translation>el archivo no se puede leer</translation>
     </message>
     <message>
-      <source>the database library is missing: %1</source>
-      <translation>falta la biblioteca de base de datos: %1</translation>
+        <source>the database library is missing: %1</source>
+        <translation>falta la biblioteca de base de datos: %1</translation>
     </message>
     <message>
-      <source>the database library refused the password</source>
-      <translation>la biblioteca de base de datos rechazó la contraseña</translation>
+        <source>the database library refused the password</source>
+        <translation>la biblioteca de base de datos rechazó la contraseña</translation>
     </message>
     <message>
-      <source>the password in %1 does not open it, or it is damaged</source>
-      <translation>la contraseña de %1 no lo abre, o está dañado</translation>
+        <source>the password in %1 does not open it, or it is damaged</source>
+        <translation>la contraseña de %1 no lo abre, o está dañado</translation>
     </message>
     <message>
-      <source>part of it cannot be read</source>
-      <translation>una parte no se puede leer</translation>
+        <source>part of it cannot be read</source>
+        <translation>una parte no se puede leer</translation>
     </message>
     <message>
-      <source>the database library refused to read it</source>
-      <translation>la biblioteca de base de datos se negó a leerlo</translation>
+        <source>the database library refused to read it</source>
+        <translation>la biblioteca de base de datos se negó a leerlo</translation>
     </message>
     <message>
-      <source>Cannot open a lookup in %1 before it is given a key</source>
-      <translation>No se puede abrir una búsqueda en %1 sin una clave</translation>
+        <source>Cannot open a lookup in %1 before it is given a key</source>
+        <translation>No se puede abrir una búsqueda en %1 sin una clave</translation>
     </message>
     <message>
-      <source>no such file</source>
-      <translation>el archivo no existe</translation>
+        <source>no such file</source>
+        <translation>el archivo no existe</translation>
     </message>
     <message>
-      <source>it is not a file</source>
-      <translation>no es un archivo</translation>
+        <source>it is not a file</source>
+        <translation>no es un archivo</translation>
     </message>
     <message>
-      <source>%1 has no database password</source>
-      <translation>%1 no tiene contraseña de base de datos</translation>
+        <source>%1 has no database password</source>
+        <translation>%1 no tiene contraseña de base de datos</translation>
     </message>
     <message>
-      <source>the file is empty</source>
-      <translation>el archivo está vacío</translation>
+        <source>the file is empty</source>
+        <translation>el archivo está vacío</translation>
     </message>
     <message>
-      <source>it has no table %1</source>
-      <translation>no tiene la tabla %1</translation>
+        <source>it has no table %1</source>
+        <translation>no tiene la tabla %1</translation>
     </message>
     <message>
-      <source>its table %1 has the wrong columns</source>
-      <translation>su tabla %1 no tiene las columnas correctas</translation>
+        <source>its table %1 has the wrong columns</source>
+        <translation>su tabla %1 no tiene las columnas correctas</translation>
     </message>
     <message>
-      <source>Cannot perform this operation on a closed dataset</source>
-      <translation>No se puede hacer esta operación con un conjunto de datos cerrado</translation>
+        <source>Cannot perform this operation on a closed dataset</source>
+        <translation>No se puede hacer esta operación con un conjunto de datos cerrado</translation>
     </message>
     <message>
-      <source>%1 has no column %2 in table %3</source>
-      <translation>%1 no tiene la columna %2 en la tabla %3</translation>
+        <source>%1 has no column %2 in table %3</source>
+        <translation>%1 no tiene la columna %2 en la tabla %3</translation>
     </message>
-  </context>
-  <context>
+</context>
+<context>
     <name>TAniGIF</name>
     <message>
-      <source>the picture is too large</source>
-      <translation>la imagen es demasiado grande</translation>
+        <source>the picture is too large</source>
+        <translation>la imagen es demasiado grande</translation>
     </message>
     <message>
-      <source>it is not a picture the game can show</source>
-      <translation>no es una imagen que el juego pueda mostrar</translation>
+        <source>it is not a picture the game can show</source>
+        <translation>no es una imagen que el juego pueda mostrar</translation>
     </message>
     <message>
-      <source>Cannot open %1: %2</source>
-      <translation>No se puede abrir %1: %2</translation>
+        <source>Cannot open %1: %2</source>
+        <translation>No se puede abrir %1: %2</translation>
     </message>
-  </context>
-  <context>
+</context>
+<context>
     <name>Tform_main</name>
     <message>
-      <source>How many</source>
-      <translation>¿Cuántos?</translation>
+        <source>How many</source>
+        <translation>¿Cuántos?</translation>
     </message>
     <message>
-      <source>Version 1.0</source>
-      <translation>Versión 1.0</translation>
+        <source>Version 1.0</source>
+        <translation>Versión 1.0</translation>
     </message>
     <message>
-      <source>Enhance the recognition </source>
-      <translation>Aprender a</translation>
+        <source>Enhance the recognition </source>
+        <translation>Aprender a</translation>
     </message>
     <message>
-      <source>ability of  the number</source>
-      <translation>reconocer los números</translation>
+        <source>ability of  the number</source>
+        <translation>reconocer los números</translation>
     </message>
     <message>
-      <source>What is this</source>
-      <translation>¿Qué es?</translation>
+        <source>What is this</source>
+        <translation>¿Qué es?</translation>
     </message>
     <message>
-      <source>50 kinds of ordinary things</source>
-      <translation>50 cosas de cada día</translation>
+        <source>50 kinds of ordinary things</source>
+        <translation>50 cosas de cada día</translation>
     </message>
     <message>
-      <source>Color&amp;&amp;Shape</source>
-      <translation>Formas</translation>
+        <source>Color&amp;&amp;Shape</source>
+        <translation>Formas</translation>
     </message>
     <message>
-      <source>5 kinds of shape ,7 kinds </source>
-      <translation>5 formas y</translation>
+        <source>5 kinds of shape ,7 kinds </source>
+        <translation>5 formas y</translation>
     </message>
     <message>
-      <source>of color</source>
-      <translation>7 colores</translation>
+        <source>of color</source>
+        <translation>7 colores</translation>
     </message>
     <message>
-      <source>What sound</source>
-      <translation>¿Qué suena?</translation>
+        <source>What sound</source>
+        <translation>¿Qué suena?</translation>
     </message>
     <message>
-      <source>37 kinds of sound</source>
-      <translation>37 sonidos</translation>
+        <source>37 kinds of sound</source>
+        <translation>37 sonidos</translation>
     </message>
     <message>
-      <source>Select Music</source>
-      <translation>Música</translation>
+        <source>Select Music</source>
+        <translation>Música</translation>
     </message>
     <message>
-      <source>Music 1</source>
-      <translation>Música 1</translation>
+        <source>Music 1</source>
+        <translation>Música 1</translation>
     </message>
     <message>
-      <source>Music 2</source>
-      <translation>Música 2</translation>
+        <source>Music 2</source>
+        <translation>Música 2</translation>
     </message>
     <message>
-      <source>Music 3</source>
-      <translation>Música 3</translation>
+        <source>Music 3</source>
+        <translation>Música 3</translation>
     </message>
     <message>
-      <source>No music</source>
-      <translation>Sin música</translation>
+        <source>No music</source>
+        <translation>Sin música</translation>
     </message>
     <message>
-      <source>Learning games for ages 3 to 6</source>
-      <translation>Juegos para aprender de 3 a 6 años</translation>
+        <source>Learning games for ages 3 to 6</source>
+        <translation>Juegos para aprender de 3 a 6 años</translation>
     </message>
     <message>
-      <source>Click the banner</source>
-      <translation>Haz clic en el cartel</translation>
+        <source>Click the banner</source>
+        <translation>Haz clic en el cartel</translation>
     </message>
     <message>
-      <source>Vellorin 1.0</source>
-      <translation>Vellorin 1.0</translation>
+        <source>Vellorin 1.0</source>
+        <translation>Vellorin 1.0</translation>
     </message>
     <message>
-      <source>Close</source>
-      <translation>Cerrar</translation>
+        <source>Close</source>
+        <translation>Cerrar</translation>
     </message>
-  </context>
-  <context>
+</context>
+<context>
     <name>Tform_sac</name>
     <message>
-      <source>Red</source>
-      <translation>Rojo</translation>
+        <source>Red</source>
+        <translation>Rojo</translation>
     </message>
     <message>
-      <source>Blue</source>
-      <translation>Azul</translation>
+        <source>Blue</source>
+        <translation>Azul</translation>
     </message>
     <message>
-      <source>Black</source>
-      <translation>Negro</translation>
+        <source>Black</source>
+        <translation>Negro</translation>
     </message>
     <message>
-      <source>Green</source>
-      <translation>Verde</translation>
+        <source>Green</source>
+        <translation>Verde</translation>
     </message>
     <message>
-      <source>Fuchsia</source>
-      <translation>Fucsia</translation>
+        <source>Fuchsia</source>
+        <translation>Fucsia</translation>
     </message>
     <message>
-      <source>Olive</source>
-      <translation>Oliva</translation>
+        <source>Olive</source>
+        <translation>Oliva</translation>
     </message>
     <message>
-      <source>Yellow</source>
-      <translation>Amarillo</translation>
+        <source>Yellow</source>
+        <translation>Amarillo</translation>
     </message>
     <message>
-      <source>Triangle</source>
-      <translation>Triángulo</translation>
+        <source>Triangle</source>
+        <translation>Triángulo</translation>
     </message>
     <message>
-      <source>Square</source>
-      <translation>Cuadrado</translation>
+        <source>Square</source>
+        <translation>Cuadrado</translation>
     </message>
     <message>
-      <source>Rectangle</source>
-      <translation>Rectángulo</translation>
+        <source>Rectangle</source>
+        <translation>Rectángulo</translation>
     </message>
     <message>
-      <source>Circle</source>
-      <translation>Círculo</translation>
+        <source>Circle</source>
+        <translation>Círculo</translation>
     </message>
     <message>
-      <source>elliptoid</source>
-      <translation>Elipse</translation>
+        <source>elliptoid</source>
+        <translation>Elipse</translation>
     </message>
     <message>
-      <source>Color  :</source>
-      <translation>Color:</translation>
+        <source>Color  :</source>
+        <translation>Color:</translation>
     </message>
     <message>
-      <source>Shape :</source>
-      <translation>Forma:</translation>
+        <source>Shape :</source>
+        <translation>Forma:</translation>
     </message>
-  </context>
-  <context>
+</context>
+<context>
     <name>Tform_ws</name>
     <message>
-      <source>Press to hear again</source>
-      <translation>Pulsa para oírlo otra vez</translation>
+        <source>Press to hear again</source>
+        <translation>Pulsa para oírlo otra vez</translation>
     </message>
-  </context>
-  <context>
+</context>
+<context>
     <name>VoiceChannel</name>
     <message>
-      <source>; the game goes on without that voice</source>
-      <translation>; el juego sigue sin esa voz</translation>
+        <source>; the game goes on without that voice</source>
+        <translation>; el juego sigue sin esa voz</translation>
     </message>
-  </context>
+</context>
 </TS>

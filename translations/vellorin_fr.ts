@@ -1,442 +1,442 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="en">
-  <context>
+<context>
     <name>ContentFile</name>
     <message>
-      <source>the file is larger than %1 MB</source>
-      <translation>le fichier dépasse %1 Mo</translation>
+        <source>the file is larger than %1 MB</source>
+        <translation>le fichier dépasse %1 Mo</translation>
     </message>
     <message>
-      <source>the file is larger than %1 KB</source>
-      <translation>le fichier dépasse %1 Ko</translation>
+        <source>the file is larger than %1 KB</source>
+        <translation>le fichier dépasse %1 Ko</translation>
     </message>
     <message>
-      <source>no such file</source>
-      <translation>fichier introuvable</translation>
+        <source>no such file</source>
+        <translation>fichier introuvable</translation>
     </message>
     <message>
-      <source>it is not a file</source>
-      <translation>ce n’est pas un fichier</translation>
+        <source>it is not a file</source>
+        <translation>ce n’est pas un fichier</translation>
     </message>
     <message>
-      <source>the file cannot be read</source>
-      <translation>le fichier est illisible</translation>
+        <source>the file cannot be read</source>
+        <translation>le fichier est illisible</translation>
     </message>
-  </context>
-  <context>
+</context>
+<context>
     <name>ContentRoot</name>
     <message>
-      <source>Cannot enter the game folder %1</source>
-      <translation>Impossible d’ouvrir le dossier du jeu %1</translation>
+        <source>Cannot enter the game folder %1</source>
+        <translation>Impossible d’ouvrir le dossier du jeu %1</translation>
     </message>
-  </context>
-  <context>
+</context>
+<context>
     <name>ErrorReport</name>
     <message>
-      <source>Vellorin 1.0</source>
-      <translation>Vellorin 1.0</translation>
+        <source>Vellorin 1.0</source>
+        <translation>Vellorin 1.0</translation>
     </message>
     <message>
-      <source>OK</source>
-      <translation>OK</translation>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
-  </context>
-  <context>
+</context>
+<context>
     <name>GameForm</name>
     <message>
-      <source>Hear again</source>
-      <translation>Réécouter</translation>
+        <source>Hear again</source>
+        <translation>Réécouter</translation>
     </message>
     <message>
-      <source>How many game</source>
-      <translation>Combien ?</translation>
+        <source>How many game</source>
+        <translation>Combien&#xa0;?</translation>
     </message>
     <message>
-      <source>Vellorin . HowMany 1.0</source>
-      <translation>Vellorin . Combien 1.0</translation>
+        <source>Vellorin . HowMany 1.0</source>
+        <translation>Vellorin . Combien 1.0</translation>
     </message>
     <message>
-      <source>Shape and Color</source>
-      <translation>Formes et couleurs</translation>
+        <source>Shape and Color</source>
+        <translation>Formes et couleurs</translation>
     </message>
     <message>
-      <source>Vellorin . Shape and Color 1.0</source>
-      <translation>Vellorin . Formes et couleurs 1.0</translation>
+        <source>Vellorin . Shape and Color 1.0</source>
+        <translation>Vellorin . Formes et couleurs 1.0</translation>
     </message>
     <message>
-      <source>What is this</source>
-      <translation>Qu’est-ce que c’est ?</translation>
+        <source>What is this</source>
+        <translation>Qu’est-ce que c’est&#xa0;?</translation>
     </message>
     <message>
-      <source>Vellorin . What is this 1.0</source>
-      <translation>Vellorin . Qu’est-ce que c’est 1.0</translation>
+        <source>Vellorin . What is this 1.0</source>
+        <translation>Vellorin . Qu’est-ce que c’est 1.0</translation>
     </message>
     <message>
-      <source>What sound</source>
-      <translation>Quel son ?</translation>
+        <source>What sound</source>
+        <translation>Quel son&#xa0;?</translation>
     </message>
     <message>
-      <source>Vellorin . What sound 1.0</source>
-      <translation>Vellorin . Quel son 1.0</translation>
+        <source>Vellorin . What sound 1.0</source>
+        <translation>Vellorin . Quel son 1.0</translation>
     </message>
-  </context>
-  <context>
+</context>
+<context>
     <name>HomePage</name>
     <message>
-      <source>The home page "%1" is not opened: only web addresses and web pages in the game folder are allowed</source>
-      <translation>La page d’accueil « %1 » n’est pas ouverte : seules les adresses web et les pages web du dossier du jeu sont permises</translation>
+        <source>The home page &quot;%1&quot; is not opened: only web addresses and web pages in the game folder are allowed</source>
+        <translation>La page d’accueil «&#xa0;%1&#xa0;» n’est pas ouverte&#xa0;: seules les adresses web et les pages web du dossier du jeu sont permises</translation>
     </message>
     <message>
-      <source>%1 names no home page</source>
-      <translation>%1 n’indique aucune page d’accueil</translation>
+        <source>%1 names no home page</source>
+        <translation>%1 n’indique aucune page d’accueil</translation>
     </message>
     <message>
-      <source>The home page in %1 is not opened: it is longer than %2 characters</source>
-      <translation>La page d’accueil de %1 n’est pas ouverte : elle dépasse %2 caractères</translation>
+        <source>The home page in %1 is not opened: it is longer than %2 characters</source>
+        <translation>La page d’accueil de %1 n’est pas ouverte&#xa0;: elle dépasse %2 caractères</translation>
     </message>
     <message>
-      <source>Cannot open the home page %1: no such file</source>
-      <translation>Impossible d’ouvrir la page d’accueil %1 : fichier introuvable</translation>
+        <source>Cannot open the home page %1: no such file</source>
+        <translation>Impossible d’ouvrir la page d’accueil %1&#xa0;: fichier introuvable</translation>
     </message>
     <message>
-      <source>Cannot open the home page %1: no program to show it</source>
-      <translation>Impossible d’ouvrir la page d’accueil %1 : aucun programme pour l’afficher</translation>
+        <source>Cannot open the home page %1: no program to show it</source>
+        <translation>Impossible d’ouvrir la page d’accueil %1&#xa0;: aucun programme pour l’afficher</translation>
     </message>
-  </context>
-  <context>
+</context>
+<context>
     <name>LateLibrary</name>
     <message>
-      <source>%1 is not installed</source>
-      <translation>%1 n’est pas installée</translation>
+        <source>%1 is not installed</source>
+        <translation>%1 n’est pas installée</translation>
     </message>
     <message>
-      <source>%1 cannot be loaded (%2)</source>
-      <translation>%1 ne peut pas être chargée (%2)</translation>
+        <source>%1 cannot be loaded (%2)</source>
+        <translation>%1 ne peut pas être chargée (%2)</translation>
     </message>
     <message>
-      <source>%1 has no function %2</source>
-      <translation>%1 n’a pas de fonction %2</translation>
+        <source>%1 has no function %2</source>
+        <translation>%1 n’a pas de fonction %2</translation>
     </message>
-  </context>
-  <context>
+</context>
+<context>
     <name>Settings</name>
     <message>
-      <source>Cannot read %1: %2</source>
-      <translation>Impossible de lire %1 : %2</translation>
+        <source>Cannot read %1: %2</source>
+        <translation>Impossible de lire %1&#xa0;: %2</translation>
     </message>
-  </context>
-  <context>
+</context>
+<context>
     <name>SoundChannel</name>
     <message>
-      <source>it is not a wave file that can be played</source>
-      <translation>ce n’est pas un fichier WAV lisible</translation>
+        <source>it is not a wave file that can be played</source>
+        <translation>ce n’est pas un fichier WAV lisible</translation>
     </message>
     <message>
-      <source>its format is not one the game plays (%1 Hz, %2 channels, %3 bits)</source>
-      <translation>son format n’est pas lu par le jeu (%1 Hz, %2 canaux, %3 bits)</translation>
+        <source>its format is not one the game plays (%1 Hz, %2 channels, %3 bits)</source>
+        <translation>son format n’est pas lu par le jeu (%1 Hz, %2 canaux, %3 bits)</translation>
     </message>
     <message>
-      <source>the sound is longer than %1 minutes</source>
-      <translation>le son dure plus de %1 minutes</translation>
+        <source>the sound is longer than %1 minutes</source>
+        <translation>le son dure plus de %1 minutes</translation>
     </message>
     <message>
-      <source>Cannot open %1: %2</source>
-      <translation>Impossible d’ouvrir %1 : %2</translation>
+        <source>Cannot open %1: %2</source>
+        <translation>Impossible d’ouvrir %1&#xa0;: %2</translation>
     </message>
     <message>
-      <source>no General MIDI soundfont is installed</source>
-      <translation>aucune banque de sons General MIDI n’est installée</translation>
+        <source>no General MIDI soundfont is installed</source>
+        <translation>aucune banque de sons General MIDI n’est installée</translation>
     </message>
     <message>
-      <source>the soundfont %1 cannot be loaded</source>
-      <translation>la banque de sons %1 ne peut pas être chargée</translation>
+        <source>the soundfont %1 cannot be loaded</source>
+        <translation>la banque de sons %1 ne peut pas être chargée</translation>
     </message>
     <message>
-      <source>The sound library is missing: %1; the game plays without sound</source>
-      <translation>La bibliothèque audio manque : %1 ; le jeu continue sans le son</translation>
+        <source>The sound library is missing: %1; the game plays without sound</source>
+        <translation>La bibliothèque audio manque&#xa0;: %1&#xa0;; le jeu continue sans le son</translation>
     </message>
     <message>
-      <source>No sound device could be opened (%1); the game plays without sound</source>
-      <translation>Aucun périphérique audio n’a pu être ouvert (%1) ; le jeu continue sans le son</translation>
+        <source>No sound device could be opened (%1); the game plays without sound</source>
+        <translation>Aucun périphérique audio n’a pu être ouvert (%1)&#xa0;; le jeu continue sans le son</translation>
     </message>
     <message>
-      <source>Cannot open a sound: no file is named</source>
-      <translation>Impossible d’ouvrir un son : aucun fichier n’est indiqué</translation>
+        <source>Cannot open a sound: no file is named</source>
+        <translation>Impossible d’ouvrir un son&#xa0;: aucun fichier n’est indiqué</translation>
     </message>
     <message>
-      <source>not a sound file the game can play</source>
-      <translation>ce n’est pas un fichier son que le jeu peut lire</translation>
+        <source>not a sound file the game can play</source>
+        <translation>ce n’est pas un fichier son que le jeu peut lire</translation>
     </message>
     <message>
-      <source>the music device is in use</source>
-      <translation>le périphérique de musique est déjà utilisé</translation>
+        <source>the music device is in use</source>
+        <translation>le périphérique de musique est déjà utilisé</translation>
     </message>
     <message>
-      <source>it is not a MIDI file</source>
-      <translation>ce n’est pas un fichier MIDI</translation>
+        <source>it is not a MIDI file</source>
+        <translation>ce n’est pas un fichier MIDI</translation>
     </message>
     <message>
-      <source>it is not a wave file that can be played (%1)</source>
-      <translation>ce n’est pas un fichier WAV lisible (%1)</translation>
+        <source>it is not a wave file that can be played (%1)</source>
+        <translation>ce n’est pas un fichier WAV lisible (%1)</translation>
     </message>
     <message>
-      <source>No MCI device open</source>
-      <translation>Aucun périphérique MCI ouvert</translation>
+        <source>No MCI device open</source>
+        <translation>Aucun périphérique MCI ouvert</translation>
     </message>
     <message>
-      <source>Cannot play %1: it is not a MIDI file that can be played</source>
-      <translation>Impossible de jouer %1 : ce n’est pas un fichier MIDI lisible</translation>
+        <source>Cannot play %1: it is not a MIDI file that can be played</source>
+        <translation>Impossible de jouer %1&#xa0;: ce n’est pas un fichier MIDI lisible</translation>
     </message>
     <message>
-      <source>Cannot play %1: %2</source>
-      <translation>Impossible de jouer %1 : %2</translation>
+        <source>Cannot play %1: %2</source>
+        <translation>Impossible de jouer %1&#xa0;: %2</translation>
     </message>
-  </context>
-  <context>
+</context>
+<context>
     <name>TADODataSet</name>
     <message>
-      <source>Cannot open %1: %2</source>
-      <translation>Impossible d’ouvrir %1 : %2</translation>
+        <source>Cannot open %1: %2</source>
+        <translation>Impossible d’ouvrir %1&#xa0;: %2</translation>
     </message>
     <message>
-      <source>%1 is damaged: %2</source>
-      <translation>%1 est endommagé : %2</translation>
+        <source>%1 is damaged: %2</source>
+        <translation>%1 est endommagé&#xa0;: %2</translation>
     </message>
     <message>
-      <source>Cannot perform this operation on an open dataset</source>
-      <translation>Impossible d’effectuer cette opération sur un jeu de données ouvert</translation>
+        <source>Cannot perform this operation on an open dataset</source>
+        <translation>Impossible d’effectuer cette opération sur un jeu de données ouvert</translation>
     </message>
     <message>
-      <source>the file cannot be read</source>
-      <translation>le fichier est illisible</translation>
+        <source>the file cannot be read</source>
+        <translation>le fichier est illisible</translation>
     </message>
     <message>
-      <source>the database library is missing: %1</source>
-      <translation>la bibliothèque de base de données manque : %1</translation>
+        <source>the database library is missing: %1</source>
+        <translation>la bibliothèque de base de données manque&#xa0;: %1</translation>
     </message>
     <message>
-      <source>the database library refused the password</source>
-      <translation>la bibliothèque de base de données a refusé le mot de passe</translation>
+        <source>the database library refused the password</source>
+        <translation>la bibliothèque de base de données a refusé le mot de passe</translation>
     </message>
     <message>
-      <source>the password in %1 does not open it, or it is damaged</source>
-      <translation>le mot de passe de %1 ne l’ouvre pas, ou il est endommagé</translation>
+        <source>the password in %1 does not open it, or it is damaged</source>
+        <translation>le mot de passe de %1 ne l’ouvre pas, ou il est endommagé</translation>
     </message>
     <message>
-      <source>part of it cannot be read</source>
-      <translation>une partie est illisible</translation>
+        <source>part of it cannot be read</source>
+        <translation>une partie est illisible</translation>
     </message>
     <message>
-      <source>the database library refused to read it</source>
-      <translation>la bibliothèque de base de données refuse de le lire</translation>
+        <source>the database library refused to read it</source>
+        <translation>la bibliothèque de base de données refuse de le lire</translation>
     </message>
     <message>
-      <source>Cannot open a lookup in %1 before it is given a key</source>
-      <translation>Impossible d’ouvrir une recherche dans %1 avant de lui donner une clé</translation>
+        <source>Cannot open a lookup in %1 before it is given a key</source>
+        <translation>Impossible d’ouvrir une recherche dans %1 avant de lui donner une clé</translation>
     </message>
     <message>
-      <source>no such file</source>
-      <translation>fichier introuvable</translation>
+        <source>no such file</source>
+        <translation>fichier introuvable</translation>
     </message>
     <message>
-      <source>it is not a file</source>
-      <translation>ce n’est pas un fichier</translation>
+        <source>it is not a file</source>
+        <translation>ce n’est pas un fichier</translation>
     </message>
     <message>
-      <source>%1 has no database password</source>
-      <translation>%1 n’a pas de mot de passe de base de données</translation>
+        <source>%1 has no database password</source>
+        <translation>%1 n’a pas de mot de passe de base de données</translation>
     </message>
     <message>
-      <source>the file is empty</source>
-      <translation>le fichier est vide</translation>
+        <source>the file is empty</source>
+        <translation>le fichier est vide</translation>
     </message>
     <message>
-      <source>it has no table %1</source>
-      <translation>il n’a pas de table %1</translation>
+        <source>it has no table %1</source>
+        <translation>il n’a pas de table %1</translation>
     </message>
     <message>
-      <source>its table %1 has the wrong columns</source>
-      <translation>sa table %1 n’a pas les bonnes colonnes</translation>
+        <source>its table %1 has the wrong columns</source>
+        <translation>sa table %1 n’a pas les bonnes colonnes</translation>
     </message>
     <message>
-      <source>Cannot perform this operation on a closed dataset</source>
-      <translation>Impossible d’effectuer cette opération sur un jeu de données fermé</translation>
+        <source>Cannot perform this operation on a closed dataset</source>
+        <translation>Impossible d’effectuer cette opération sur un jeu de données fermé</translation>
     </message>
     <message>
-      <source>%1 has no column %2 in table %3</source>
-      <translation>%1 n’a pas de colonne %2 dans la table %3</translation>
+        <source>%1 has no column %2 in table %3</source>
+        <translation>%1 n’a pas de colonne %2 dans la table %3</translation>
     </message>
-  </context>
-  <context>
+</context>
+<context>
     <name>TAniGIF</name>
     <message>
-      <source>the picture is too large</source>
-      <translation>l’image est trop grande</translation>
+        <source>the picture is too large</source>
+        <translation>l’image est trop grande</translation>
     </message>
     <message>
-      <source>it is not a picture the game can show</source>
-      <translation>ce n’est pas une image que le jeu peut afficher</translation>
+        <source>it is not a picture the game can show</source>
+        <translation>ce n’est pas une image que le jeu peut afficher</translation>
     </message>
     <message>
-      <source>Cannot open %1: %2</source>
-      <translation>Impossible d’ouvrir %1 : %2</translation>
+        <source>Cannot open %1: %2</source>
+        <translation>Impossible d’ouvrir %1&#xa0;: %2</translation>
     </message>
-  </context>
-  <context>
+</context>
+<context>
     <name>Tform_main</name>
     <message>
-      <source>How many</source>
-      <translation>Combien ?</translation>
+        <source>How many</source>
+        <translation>Combien&#xa0;?</translation>
     </message>
     <message>
-      <source>Version 1.0</source>
-      <translation>Version 1.0</translation>
+        <source>Version 1.0</source>
+        <translation>Version 1.0</translation>
     </message>
     <message>
-      <source>Enhance the recognition </source>
-      <translation>Apprendre à</translation>
+        <source>Enhance the recognition </source>
+        <translation>Apprendre à</translation>
     </message>
     <message>
-      <source>ability of  the number</source>
-      <translation>reconnaître les nombres</translation>
+        <source>ability of  the number</source>
+        <translation>reconnaître les nombres</translation>
     </message>
     <message>
-      <source>What is this</source>
-      <translation>C’est quoi ?</translation>
+        <source>What is this</source>
+        <translation>C’est quoi&#xa0;?</translation>
     </message>
     <message>
-      <source>50 kinds of ordinary things</source>
-      <translation>50 objets du quotidien</translation>
+        <source>50 kinds of ordinary things</source>
+        <translation>50 objets du quotidien</translation>
     </message>
     <message>
-      <source>Color&amp;&amp;Shape</source>
-      <translation>Formes</translation>
+        <source>Color&amp;&amp;Shape</source>
+        <translation>Formes</translation>
     </message>
     <message>
-      <source>5 kinds of shape ,7 kinds </source>
-      <translation>5 formes et</translation>
+        <source>5 kinds of shape ,7 kinds </source>
+        <translation>5 formes et</translation>
     </message>
     <message>
-      <source>of color</source>
-      <translation>7 couleurs</translation>
+        <source>of color</source>
+        <translation>7 couleurs</translation>
     </message>
     <message>
-      <source>What sound</source>
-      <translation>Quel son ?</translation>
+        <source>What sound</source>
+        <translation>Quel son&#xa0;?</translation>
     </message>
     <message>
-      <source>37 kinds of sound</source>
-      <translation>37 sons</translation>
+        <source>37 kinds of sound</source>
+        <translation>37 sons</translation>
     </message>
     <message>
-      <source>Select Music</source>
-      <translation>Musique</translation>
+        <source>Select Music</source>
+        <translation>Musique</translation>
     </message>
     <message>
-      <source>Music 1</source>
-      <translation>Musique 1</translation>
+        <source>Music 1</source>
+        <translation>Musique 1</translation>
     </message>
     <message>
-      <source>Music 2</source>
-      <translation>Musique 2</translation>
+        <source>Music 2</source>
+        <translation>Musique 2</translation>
     </message>
     <message>
-      <source>Music 3</source>
-      <translation>Musique 3</translation>
+        <source>Music 3</source>
+        <translation>Musique 3</translation>
     </message>
     <message>
-      <source>No music</source>
-      <translation>Sans musique</translation>
+        <source>No music</source>
+        <translation>Sans musique</translation>
     </message>
     <message>
-      <source>Learning games for ages 3 to 6</source>
-      <translation>Jeux éducatifs de 3 à 6 ans</translation>
+        <source>Learning games for ages 3 to 6</source>
+        <translation>Jeux éducatifs de 3 à 6 ans</translation>
     </message>
     <message>
-      <source>Click the banner</source>
-      <translation>Clique sur la bannière</translation>
+        <source>Click the banner</source>
+        <translation>Clique sur la bannière</translation>
     </message>
     <message>
-      <source>Vellorin 1.0</source>
-      <translation>Vellorin 1.0</translation>
+        <source>Vellorin 1.0</source>
+        <translation>Vellorin 1.0</translation>
     </message>
     <message>
-      <source>Close</source>
-      <translation>Fermer</translation>
+        <source>Close</source>
+        <translation>Fermer</translation>
     </message>
-  </context>
-  <context>
+</context>
+<context>
     <name>Tform_sac</name>
     <message>
-      <source>Red</source>
-      <translation>Rouge</translation>
+        <source>Red</source>
+        <translation>Rouge</translation>
     </message>
     <message>
-      <source>Blue</source>
-      <translation>Bleu</translation>
+        <source>Blue</source>
+        <translation>Bleu</translation>
     </message>
     <message>
-      <source>Black</source>
-      <translation>Noir</translation>
+        <source>Black</source>
+        <translation>Noir</translation>
     </message>
     <message>
-      <source>Green</source>
-      <translation>Vert</translation>
+        <source>Green</source>
+        <translation>Vert</translation>
     </message>
     <message>
-      <source>Fuchsia</source>
-      <translation>Fuchsia</translation>
+        <source>Fuchsia</source>
+        <translation>Fuchsia</translation>
     </message>
     <message>
-      <source>Olive</source>
-      <translation>Olive</translation>
+        <source>Olive</source>
+        <translation>Olive</translation>
     </message>
     <message>
-      <source>Yellow</source>
-      <translation>Jaune</translation>
+        <source>Yellow</source>
+        <translation>Jaune</translation>
     </message>
     <message>
-      <source>Triangle</source>
-      <translation>Triangle</translation>
+        <source>Triangle</source>
+        <translation>Triangle</translation>
     </message>
     <message>
-      <source>Square</source>
-      <translation>Carré</translation>
+        <source>Square</source>
+        <translation>Carré</translation>
     </message>
     <message>
-      <source>Rectangle</source>
-      <translation>Rectangle</translation>
+        <source>Rectangle</source>
+        <translation>Rectangle</translation>
     </message>
     <message>
-      <source>Circle</source>
-      <translation>Cercle</translation>
+        <source>Circle</source>
+        <translation>Cercle</translation>
     </message>
     <message>
-      <source>elliptoid</source>
-      <translation>Ellipse</translation>
+        <source>elliptoid</source>
+        <translation>Ellipse</translation>
     </message>
     <message>
-      <source>Color  :</source>
-      <translation>Couleur :</translation>
+        <source>Color  :</source>
+        <translation>Couleur&#xa0;:</translation>
     </message>
     <message>
-      <source>Shape :</source>
-      <translation>Forme :</translation>
+        <source>Shape :</source>
+        <translation>Forme&#xa0;:</translation>
     </message>
-  </context>
-  <context>
+</context>
+<context>
     <name>Tform_ws</name>
     <message>
-      <source>Press to hear again</source>
-      <translation>Appuie pour réécouter</translation>
+        <source>Press to hear again</source>
+        <translation>Appuie pour réécouter</translation>
     </message>
-  </context>
-  <context>
+</context>
+<context>
     <name>VoiceChannel</name>
     <message>
-      <source>; the game goes on without that voice</source>
-      <translation> ; le jeu continue sans cette voix</translation>
+        <source>; the game goes on without that voice</source>
+        <translation>&#xa0;; le jeu continue sans cette voix</translation>
     </message>
-  </context>
+</context>
 </TS>
