@@ -49,15 +49,22 @@ private slots:
         }
     }
 
-    // A phrase reaches the output, loud and clear over the lowered music.
+    void voiceIsHeard_data() {
+        QTest::addColumn<QString>("language");
+        for (const char* code : {"en", "fr", "de", "es"})
+            QTest::newRow(code) << QString::fromLatin1(code);
+    }
+    // A phrase reaches the output, loud and clear over the lowered music, in each voice.
     void voiceIsHeard() {
+        QFETCH(QString, language);
         SoundChannel music;
         music.setFileName(QStringLiteral("sound/1.mid"));
         music.Open();
         music.Play();
         QSignalSpy started(&VoiceChannel::instance(), &VoiceChannel::started);
         const qint64 start = written();
-        VoiceChannel::instance().say({QStringLiteral("voice/en/howmany-question-0.wav")});
+        VoiceChannel::instance().say(
+            {QStringLiteral("voice/%1/howmany-question-0.wav").arg(language)});
         QCOMPARE(started.size(), 1);
         QVERIFY(SoundChannel::musicLevel() < 1.0f);
         QTRY_VERIFY_WITH_TIMEOUT(!VoiceChannel::instance().isSpeaking(), 5000);
