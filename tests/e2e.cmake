@@ -14,7 +14,9 @@ if(XVFB_RUN)
         add_test(NAME ${name}
                  COMMAND ${XVFB_RUN} -a -s "-screen 0 ${screen}x24"
                          ${CMAKE_CURRENT_SOURCE_DIR}/${script} $<TARGET_FILE:vellorin>)
-        set_tests_properties(${name} PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy;${VELLORIN_TEST_LOCALE}" TIMEOUT ${timeout})
+        # xvfb-run -a picks a free display racily: one X server test at a time.
+        set_tests_properties(${name} PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy;${VELLORIN_TEST_LOCALE}"
+                             TIMEOUT ${timeout} RESOURCE_LOCK xserver)
     endforeach()
 endif()
 # The language from the locale, LANGUAGE and the flag, each game's window in its language;
@@ -24,5 +26,6 @@ if(XVFB_RUN)
              COMMAND ${XVFB_RUN} -a -s "-screen 0 1024x768x24"
                      ${CMAKE_CURRENT_SOURCE_DIR}/e2e-language.sh $<TARGET_FILE:vellorin>
                      ${CMAKE_CURRENT_BINARY_DIR}/language-screenshots)
-    set_tests_properties(e2e_language PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy" TIMEOUT 120)
+    set_tests_properties(e2e_language PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy" TIMEOUT 120
+                         RESOURCE_LOCK xserver)
 endif()
