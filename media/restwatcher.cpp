@@ -15,6 +15,7 @@ public:
         connect(&timer_, &QTimer::timeout, this, [this] { rested_(); });
         widget->installEventFilter(this);
     }
+    void restNow() { rested_(); }
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
@@ -41,4 +42,13 @@ private:
 
 void onRest(QWidget* widget, std::function<void()> rested) {
     new RestWatcher(widget, std::move(rested));
+}
+
+bool speakRestHook(QWidget* widget) {
+    for (QObject* o : widget->children())
+        if (auto* w = dynamic_cast<RestWatcher*>(o)) {
+            w->restNow();
+            return true;
+        }
+    return false;
 }

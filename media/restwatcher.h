@@ -11,3 +11,6 @@ inline constexpr int restDelayMs = 500;
 // Calls `rested` when the pointer has rested on the widget for restDelayMs; moving
 // off, pressing or hiding it cancels.
 void onRest(QWidget* widget, std::function<void()> rested);
+// Runs the rest hook of the widget now, as when the pointer rests on it; false when it
+// has none.
+bool speakRestHook(QWidget* widget);

@@ -1,0 +1,228 @@
+// SPDX-FileCopyrightText: 2026 The Vellorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "keyring.h"
+
+#include "restwatcher.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QPainter>
+
+namespace {
+constexpr int clockStepMs = 100;
+}
+
+KeyRing::KeyRing(QWidget* window, Items items) : QWidget(window), items_(std::move(items)) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setFocusPolicy(Qt::NoFocus);
+    hide();
+    clock_.setInterval(clockStepMs);
+    connect(&clock_, &QTimer::timeout, this, [this] { advance(clockStepMs); });
+    window->installEventFilter(this);
+}
+
+QList<QWidget*> KeyRing::visibleItems() const {
+    QList<QWidget*> list;
+    for (QWidget* w : items_())
+        if (w && w->isVisibleTo(parentWidget()) && w->isEnabled())
+            list << w;
+    return list;
+}
+
+QWidget* KeyRing::current() const {
+    return isVisible() ? current_.data() : nullptr;
+}
+
+void KeyRing::ringOn(QWidget* w, bool speak) {
+    if (current_)
+        current_->removeEventFilter(this);
+    current_ = w;
+    if (!w) {
+        hide();
+        return;
+    }
+    w->installEventFilter(this);
+    place();
+    show();
+    raise();
+    // The child hears what the ring is on: the word or number its pointer-rest says.
+    if (speak)
+        speakRestHook(w);
+}
+
+void KeyRing::place() {
+    if (!current_)
+        return;
+    setGeometry(QRect(current_->mapTo(parentWidget(), QPoint(0, 0)), current_->size()));
+    update();
+}
+
+void KeyRing::move(int step) {
+    const QList<QWidget*> list = visibleItems();
+    if (list.isEmpty()) {
+        ringOn(nullptr);
+        return;
+    }
+    qsizetype at = list.indexOf(current_.data());
+    if (!isVisible() && at >= 0)
+        step = 0; // the first key shows the ring where it was
+    else if (at < 0)
+        at = step > 0 ? -1 : 0;
+    const qsizetype n = list.size();
+    ringOn(list.at(((at + step) % n + n) % n));
+}
+
+void KeyRing::restart() {
+    elapsed_ = 0;
+    const QList<QWidget*> list = visibleItems();
+    if (list.isEmpty())
+        return;
+    // Silent: the round's prompt is what the child hears first.
+    if (isVisible() || isScanning())
+        ringOn(list.first(), false);
+    else
+        current_ = list.first();
+}
+
+void KeyRing::choose() {
+    QWidget* w = current();
+    if (!w)
+        return;
+    elapsed_ = 0;
+    if (auto* b = qobject_cast<QAbstractButton*>(w))
+        b->click();
+    else
+        QMetaObject::invokeMethod(w, "clicked", Qt::DirectConnection);
+}
+
+bool KeyRing::handleKey(const QKeyEvent* event) {
+    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    if (isScanning()) {
+        // One switch: whatever it sends chooses; Escape keeps its own meaning.
+        if (event->key() == Qt::Key_Escape || event->isAutoRepeat())
+            return event->isAutoRepeat();
+        if (!current())
+            move(0);
+        else
+            choose();
+        return true;
+    }
+    switch (event->key()) {
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+    case Qt::Key_Tab:
+        move(1);
+        return true;
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+    case Qt::Key_Backtab:
+        move(-1);
+        return true;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (event->isAutoRepeat())
+            return true; // a key held down chooses once
+        if (current())
+            choose();
+        else
+            move(0);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void KeyRing::setScanning(int periodMs, std::function<bool()> busy) {
+    period_ = periodMs;
+    busy_ = std::move(busy);
+    elapsed_ = 0;
+    // A click anywhere in the window chooses what the ring is on.
+    if (isScanning())
+        qApp->installEventFilter(this);
+}
+
+void KeyRing::setClockRunning(bool running) {
+    if (running && isScanning())
+        clock_.start();
+    else
+        clock_.stop();
+}
+
+void KeyRing::advance(int ms) {
+    if (!isScanning())
+        return;
+    // Under a game's window the menu waits.
+    if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != window())
+        return;
+    if (busy_ && busy_()) {
+        // The child listens: the next step waits a whole period after the sound.
+        elapsed_ = 0;
+        return;
+    }
+    if (!current()) {
+        restart();
+        return;
+    }
+    elapsed_ += ms;
+    if (elapsed_ >= period_) {
+        elapsed_ = 0;
+        move(1);
+    }
+}
+
+bool KeyRing::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (isScanning() && watched->isWidgetType() &&
+        (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease ||
+         type == QEvent::MouseButtonDblClick)) {
+        auto* w = static_cast<QWidget*>(watched);
+        if (w->window() == window() && window()->isVisible()) {
+            if (type == QEvent::MouseButtonPress) {
+                if (!current())
+                    move(0);
+                else
+                    choose();
+            }
+            return true;
+        }
+        return false;
+    }
+    if (watched == current_) {
+        switch (event->type()) {
+        case QEvent::Move:
+        case QEvent::Resize:
+            place();
+            break;
+        case QEvent::Hide:
+            // A wrong choice left the ring: it goes on to the next one.
+            if (isVisible())
+                QMetaObject::invokeMethod(
+                    this, [this] { move(1); }, Qt::QueuedConnection);
+            break;
+        default:
+            break;
+        }
+    } else if (watched == parentWidget()) {
+        if (event->type() == QEvent::Show)
+            setClockRunning(true);
+        else if (event->type() == QEvent::Hide)
+            setClockRunning(false);
+    }
+    return false;
+}
+
+void KeyRing::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    // Black outside, yellow inside: seen on the white games and the grey menu alike.
+    const QRectF r = QRectF(rect()).adjusted(1, 1, -1, -1);
+    p.setPen(QPen(Qt::black, 2));
+    p.drawRect(r);
+    p.setPen(QPen(QColor(255, 200, 0), thickness - 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    const qreal in = 2 + (thickness - 2) / 2.0;
+    p.drawRect(QRectF(rect()).adjusted(in, in, -in, -in));
+}
