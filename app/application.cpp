@@ -3,6 +3,7 @@
 #include "application.h"
 
 #include "errorreport.h"
+#include "gameform.h"
 #include "howmanyform.h"
 #include "language.h"
 #include "mainform.h"
@@ -78,6 +79,7 @@ int runApplication() {
         const Options options = readOptions(QApplication::arguments(), &problems);
         useLanguage(options.language);
         VoiceChannel::instance().setEnabled(options.voice);
+        GameForm::setScanning(options.scan ? options.scanSeconds * 1000 : 0);
         const bool full = options.fullScreen || options.lock;
         if (const QScreen* s = QGuiApplication::primaryScreen()) {
             // In full screen an automatic size fills the screen; in a window it leaves room.

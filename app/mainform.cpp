@@ -5,15 +5,18 @@
 #include "contentroot.h"
 #include "errorreport.h"
 #include "fonts.h"
+#include "gameform.h"
 #include "guard.h"
 #include "homepage.h"
 #include "placement.h"
 #include "restwatcher.h"
 #include "speech.h"
+#include "voicechannel.h"
 
 #include <QDialog>
 #include <QFrame>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -134,6 +137,20 @@ Tform_main::Tform_main(QWidget* parent)
     BitBtn1->setToolTip(tr("Close"));
     centreOnScreen(this);
 
+    // The keyboard moves our ring, not Qt's focus: arrows on a radio button would switch
+    // the music at each step.
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{button_g1, button_g2, button_g3, button_g4, rad_music1,
+                                         rad_music2, rad_music3, rad_nomusic, BitBtn1})
+        w->setFocusPolicy(Qt::NoFocus);
+    gif_banner->setAccessibleName(QStringLiteral("Vellorin"));
+    BitBtn1->setAccessibleName(tr("Close"));
+    ring_ = new KeyRing(this, [this] {
+        return QList<QWidget*>{button_g1,  button_g2,  button_g3,  button_g4,
+                               rad_music1, rad_music2, rad_music3, rad_nomusic};
+    });
+    ring_->setScanning(GameForm::scanning(), [] { return VoiceChannel::instance().isSpeaking(); });
+
     connect(gif_banner, &TAniGIF::clicked, this, guarded(this, &Tform_main::gif_bannerClick));
     connect(mplay_main, &SoundChannel::finished, this,
             guarded(this, &Tform_main::mplay_mainNotify));
@@ -150,6 +167,20 @@ Tform_main::Tform_main(QWidget* parent)
     onChecked(rad_music2, this, &Tform_main::rad_music2Click);
     onChecked(rad_music3, this, &Tform_main::rad_music3Click);
     onChecked(rad_nomusic, this, &Tform_main::rad_nomusicClick);
+}
+
+bool Tform_main::event(QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(event);
+        if ((k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) && ring_->handleKey(k))
+            return true;
+    }
+    return QWidget::event(event);
+}
+
+void Tform_main::keyPressEvent(QKeyEvent* event) {
+    if (!ring_->handleKey(event))
+        QWidget::keyPressEvent(event);
 }
 
 void Tform_main::runCreationHandler() {

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "keyring.h"
+
 #include "soundchannel.h"
 #include "tanigif.h"
 
@@ -75,11 +77,17 @@ public:
     QLabel* const Label2;
     QToolButton* const BitBtn1;
 
+    // The keyboard and switch ring over the game and music buttons.
+    KeyRing* keyRing() const { return ring_; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void playPiece(int piece);
+    KeyRing* ring_ = nullptr;
     static void showGame(QDialog* game);
 
     Games games_;

@@ -59,6 +59,17 @@ void languageCode(const QString& value, const QString& where, QString& option,
                                    option.isEmpty() ? QStringLiteral("auto") : option);
 }
 
+// A whole number of seconds from 1 to 5.
+void seconds(const QString& value, const QString& where, int& option, QStringList* problems) {
+    bool number = false;
+    const int n = value.trimmed().toInt(&number);
+    if (number && n >= 1 && n <= 5)
+        option = n;
+    else
+        *problems << notUnderstood(where, value, QStringLiteral("a whole number from 1 to 5"),
+                                   QString::number(option));
+}
+
 QString inFile(const char* name) {
     return QStringLiteral("The setting %1 in vellorin.ini,").arg(QLatin1String(name));
 }
@@ -94,6 +105,13 @@ Options readOptions(const QStringList& arguments, QStringList* problems) {
          "such as en, fr, de, es.",
          "auto|code",
          [&](const QString& v, const QString& w) { languageCode(v, w, o.language, problems); }},
+        {"scan",
+         "For one switch: the highlight steps by itself, and any key or click chooses: on or "
+         "off.",
+         "on|off", [&](const QString& v, const QString& w) { onOff(v, w, o.scan, problems); }},
+        {"scan_seconds", "How long the highlight stays on each control when scanning: 1 to 5.",
+         "seconds",
+         [&](const QString& v, const QString& w) { seconds(v, w, o.scanSeconds, problems); }},
     };
 
     // A missing or unreadable settings file is reported where the game needs it.

@@ -13,6 +13,8 @@ struct Options {
     bool fullScreen = false; // fullscreen=on|off
     bool lock = false;       // lock=on|off: full screen, and only a parent's gesture ends it
     QString language;        // language=auto|en|fr|...; empty is auto, the system's locale
+    bool scan = false;       // scan=on|off: the ring steps by itself, for one switch
+    int scanSeconds = 2;     // scan_seconds=1..5: the time on each control
 };
 
 // The options from the settings file and the command line (the program's name

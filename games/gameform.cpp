@@ -12,6 +12,7 @@
 
 #include <QCoreApplication>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QRandomGenerator>
 
 #include <QScreen>
@@ -21,7 +22,15 @@
 namespace {
 constexpr int clientWidth = 782;
 constexpr int clientHeight = 460;
+int scanPeriodMs = 0;
 } // namespace
+
+void GameForm::setScanning(int periodMs) {
+    scanPeriodMs = periodMs;
+}
+int GameForm::scanning() {
+    return scanPeriodMs;
+}
 
 GameForm::GameForm(const Look& look, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -70,6 +79,40 @@ GameForm::GameForm(const Look& look, QWidget* parent)
     button_hear->setCursor(Qt::PointingHandCursor);
     button_hear->setToolTip(tr("Hear again"));
     button_hear->hide();
+    // Named for a screen reader a parent or helper uses.
+    button_exit->setAccessibleName(tr("exit"));
+    button_again->setAccessibleName(tr("again"));
+    button_hear->setAccessibleName(tr("Hear again"));
+    gif_logo->setAccessibleName(QStringLiteral("Vellorin"));
+
+    ring_ = new KeyRing(this, [this] {
+        return QList<QWidget*>(choices_) << controls_ << button_hear << button_again << button_exit;
+    });
+    ring_->setScanning(scanPeriodMs, [this] {
+        return channel_->isPlaying() || VoiceChannel::instance().isSpeaking();
+    });
+}
+
+bool GameForm::event(QEvent* event) {
+    // Tab moves the ring: nothing in a game window takes the keyboard focus.
+    if (event->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(event);
+        if ((k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) && ring_->handleKey(k))
+            return true;
+    }
+    return QDialog::event(event);
+}
+
+void GameForm::keyPressEvent(QKeyEvent* event) {
+    const bool scanning = ring_->isScanning();
+    if (const int k = scanning ? 0 : choiceForKey(event->key());
+        k > 0 && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        if (!event->isAutoRepeat() && choice(k) && choice(k)->isVisible())
+            QMetaObject::invokeMethod(choice(k), "clicked", Qt::DirectConnection);
+        return;
+    }
+    if (!ring_->handleKey(event))
+        QDialog::keyPressEvent(event);
 }
 
 GameForm::~GameForm() {
@@ -81,6 +124,7 @@ void GameForm::connectFrame() {
             guarded(this, &GameForm::button_exitClick));
     connect(button_again, &ClickableLabel::clicked, this, [this] {
         runGuarded([this] { button_againClick(); });
+        ring_->restart();
         speakPrompt();
     });
     connect(button_hear, &ClickableLabel::clicked, this, &GameForm::speakPrompt);
@@ -166,6 +210,7 @@ void GameForm::showEvent(QShowEvent* event) {
         voice.setBlocker(channel_);
         button_hear->setVisible(spokenPrompt_ && voice.isEnabled());
         runGuarded([this] { FormShow(); });
+        ring_->restart();
         speakPrompt();
     }
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "clickablelabel.h"
+#include "keyring.h"
 #include "soundchannel.h"
 #include "tanigif.h"
 
@@ -50,6 +51,13 @@ public:
     QString prompt() const { return prompt_; }
     // Says the round's prompt again.
     void speakPrompt();
+    // The keyboard and switch ring: the visible choices, the game's own controls, then
+    // hear again, again and exit.
+    KeyRing* keyRing() const { return ring_; }
+    // One-switch scanning for the windows made after this call: a step every
+    // `periodMs`, off when 0.
+    static void setScanning(int periodMs);
+    static int scanning();
 
     TAniGIF* const gif_formsun;
     TAniGIF* const gif_formyun1;
@@ -72,6 +80,13 @@ protected:
         connect(w, &W::clicked, this, [this, k] { runChoiceClick(k); });
         return w;
     }
+    // A control of the game's own in the ring, after the choices (What sound's loudspeakers).
+    void addControl(QWidget* w) { controls_.append(w); }
+    // The choice a key names directly, 0 for none (How many's digits).
+    virtual int choiceForKey(int key) const {
+        Q_UNUSED(key);
+        return 0;
+    }
     // The click rule: the right choice is rewarded, a wrong one is hidden.
     void choiceClick(int k);
     // The round's prompt: each game names it once its round is set up.
@@ -83,12 +98,16 @@ protected:
 
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void runChoiceClick(int k);
 
     SoundChannel* const channel_;
     QList<QWidget*> choices_;
+    QList<QWidget*> controls_;
+    KeyRing* ring_ = nullptr;
     bool centred_ = false;
     const bool spokenPrompt_;
     QString prompt_;

@@ -22,6 +22,7 @@ Tform_howmany::Tform_howmany(QWidget* parent)
         n->setGeometry(208 + (k - 1) * 56, k % 2 ? 352 : 360, 50, 63);
         n->setCursor(Qt::PointingHandCursor);
         onRest(n, [k] { speak({voicekey::number(k)}); });
+        n->setAccessibleName(QString::number(k));
         img_n[k - 1] = addChoice(n);
     }
     for (int k = 0; k < 10; ++k) {
@@ -80,6 +81,12 @@ void Tform_howmany::StartRound() {
         gif_ti[i]->move(places[i]);
     }
     setPrompt(voicekey::howManyQuestion(picture_frame_));
+}
+
+int Tform_howmany::choiceForKey(int key) const {
+    if (key >= Qt::Key_1 && key <= Qt::Key_9)
+        return key - Qt::Key_0;
+    return key == Qt::Key_0 ? 10 : 0;
 }
 
 QStringList Tform_howmany::rewardPhrases() const {

@@ -17,6 +17,8 @@ public:
     int answer() const override { return count_; }
     void button_againClick() override;
     QStringList rewardPhrases() const override;
+    // 1 to 9 and 0 choose the numbers 1 to 10.
+    int choiceForKey(int key) const override;
 
     int count() const { return count_; }
     int pictureFrame() const { return picture_frame_; }

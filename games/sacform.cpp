@@ -160,6 +160,10 @@ void Tform_sac::StartRound() {
     for (int k = 0; k < 3; ++k) {
         DrawFigure(image_sac[k]->canvas(), colors_[k], shapes_[k]);
         image_sac[k]->refresh();
+        // For a screen reader, in the words of the labels: "Color  : Red Shape : Triangle".
+        image_sac[k]->setAccessibleName(label_color->text() + u' ' + tr(color_names[colors_[k]]) +
+                                        u' ' + label_shape->text() + u' ' +
+                                        tr(shape_names[shapes_[k]]));
     }
     answer_ = random(3) + 1;
     target_color_ = colors_[answer_ - 1];

@@ -76,8 +76,25 @@ void Tform_wit::StartRound() {
             failures << problem;
         }
     }
+    // Each picture is named by its word for a screen reader; a word that cannot be read
+    // only leaves a picture unnamed, the round goes on.
+    for (int k = 1; k <= 3; ++k)
+        gif_ti[k - 1]->setAccessibleName(k == answer_ ? label_wit->text()
+                                                      : quietWord(keys[k - 1].toInt()));
     if (!failures.isEmpty())
         throw PlatformError(failures.join(QStringLiteral("; ")));
+}
+
+QString Tform_wit::quietWord(int key) {
+    try {
+        TADODataSet set;
+        set.setLookup(ContentTable::wit, key);
+        const LookupScope scope(set);
+        set.Open();
+        return set.field(QStringLiteral("wit_name"));
+    } catch (const PlatformError&) {
+        return QString();
+    }
 }
 
 QStringList Tform_wit::rewardPhrases() const {

@@ -27,6 +27,7 @@ public:
     SoundChannel* const mplay_wit;
 
 private:
+    static QString quietWord(int key);
     int item_ = 0;
     int answer_ = 0;
 };

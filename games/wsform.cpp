@@ -46,6 +46,8 @@ Tform_ws::Tform_ws(QWidget* parent)
         label_t[k] = addChoice(l);
     }
     connect(gif_yx, &TAniGIF::clicked, this, guarded(this, &Tform_ws::gif_yxClick));
+    gif_yx->setAccessibleName(tr("Hear the sound again"));
+    addControl(gif_yx);
     connectFrame();
     runGuarded([this] { FormCreate(); });
 }

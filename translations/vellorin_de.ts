@@ -80,6 +80,14 @@
         <source>Vellorin . What sound 1.0</source>
         <translation>Vellorin . Welches Geräusch 1.0</translation>
     </message>
+    <message>
+        <source>exit</source>
+        <translation>beenden</translation>
+    </message>
+    <message>
+        <source>again</source>
+        <translation>noch einmal</translation>
+    </message>
 </context>
 <context>
     <name>HomePage</name>
@@ -430,6 +438,10 @@
     <message>
         <source>Press to hear again</source>
         <translation>Drück, um es noch einmal zu hören</translation>
+    </message>
+    <message>
+        <source>Hear the sound again</source>
+        <translation>Das Geräusch noch einmal hören</translation>
     </message>
 </context>
 <context>

@@ -80,6 +80,14 @@
         <source>Vellorin . What sound 1.0</source>
         <translation>Vellorin . Qué sonido 1.0</translation>
     </message>
+    <message>
+        <source>exit</source>
+        <translation>salir</translation>
+    </message>
+    <message>
+        <source>again</source>
+        <translation>otra vez</translation>
+    </message>
 </context>
 <context>
     <name>HomePage</name>
@@ -430,6 +438,10 @@
     <message>
         <source>Press to hear again</source>
         <translation>Pulsa para oírlo otra vez</translation>
+    </message>
+    <message>
+        <source>Hear the sound again</source>
+        <translation>Escuchar el sonido otra vez</translation>
     </message>
 </context>
 <context>

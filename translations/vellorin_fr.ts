@@ -80,6 +80,14 @@
         <source>Vellorin . What sound 1.0</source>
         <translation>Vellorin . Quel son 1.0</translation>
     </message>
+    <message>
+        <source>exit</source>
+        <translation>quitter</translation>
+    </message>
+    <message>
+        <source>again</source>
+        <translation>encore</translation>
+    </message>
 </context>
 <context>
     <name>HomePage</name>
@@ -430,6 +438,10 @@
     <message>
         <source>Press to hear again</source>
         <translation>Appuie pour réécouter</translation>
+    </message>
+    <message>
+        <source>Hear the sound again</source>
+        <translation>Réécouter le son</translation>
     </message>
 </context>
 <context>
