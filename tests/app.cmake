@@ -7,3 +7,10 @@ add_dependencies(tst_screen content_root content_db)
 # The language: from the locale or the setting, in the menu, the games, the words and the voice.
 vellorin_test(tst_language LIBS app)
 add_dependencies(tst_language content_root content_db)
+# Play without a mouse: keys, one switch, taps and accessible names; and the ring again
+# at twice the size.
+vellorin_test(tst_keyboard LIBS app)
+add_dependencies(tst_keyboard content_root content_db)
+add_test(NAME tst_keyboard_scale2 COMMAND tst_keyboard ringStaysInside)
+set_tests_properties(tst_keyboard_scale2 PROPERTIES ENVIRONMENT
+    "QT_QPA_PLATFORM=offscreen;SDL_AUDIODRIVER=dummy;QT_SCALE_FACTOR=2;${VELLORIN_TEST_LOCALE}")

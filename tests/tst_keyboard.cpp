@@ -1,0 +1,280 @@
+// SPDX-FileCopyrightText: 2026 The Vellorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Play without a mouse: the ring moved by keys, or stepping by itself for one switch,
+// chooses through the same click rule; a tap is a click; every control has a name.
+#include "application.h"
+#include "howmanyform.h"
+#include "mainform.h"
+#include "sacform.h"
+#include "testsupport.h"
+#include "voicechannel.h"
+#include "witform.h"
+#include "wsform.h"
+
+#include <QAccessible>
+#include <QPointingDevice>
+#include <QRadioButton>
+#include <QToolButton>
+#include <QtTest>
+
+namespace {
+QString accessibleName(QWidget* w) {
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+    return a ? a->text(QAccessible::Name) : QString();
+}
+
+void press(QWidget* window, Qt::Key key) {
+    QTest::keyClick(window, key);
+}
+
+// Moves the ring forward until it is on `target`; false when it never gets there.
+bool ringTo(QWidget* window, KeyRing* ring, QWidget* target) {
+    for (int i = 0; i < 20 && ring->current() != target; ++i)
+        press(window, Qt::Key_Right);
+    return ring->current() == target;
+}
+} // namespace
+
+class TestKeyboard : public QObject {
+    Q_OBJECT
+    std::unique_ptr<ContentCopy> content;
+    std::unique_ptr<ReportRecorder> reports;
+    std::unique_ptr<Tform_main> menu;
+    Windows w;
+
+    GameForm* game(int g) const {
+        GameForm* forms[] = {w.form_howmany, w.form_wit, w.form_sac, w.form_ws};
+        return forms[g];
+    }
+    void open(int scanMs = 0) {
+        menu.reset();
+        GameForm::setScanning(scanMs);
+        content = std::make_unique<ContentCopy>();
+        reports = std::make_unique<ReportRecorder>();
+        menu = createWindows(w);
+    }
+
+private slots:
+    void initTestCase() {
+        prepareApplication();
+        SoundChannel::startAudio();
+        // The voice's own timing is tested elsewhere; here it would hold the scanning.
+        VoiceChannel::instance().setEnabled(false);
+    }
+    void cleanup() {
+        menu.reset();
+        GameForm::setScanning(0);
+        if (reports)
+            QVERIFY2(reports->reports.isEmpty(), qPrintable(reports->reports.join(u'\n')));
+        reports.reset();
+        content.reset();
+    }
+
+    void games_data() {
+        QTest::addColumn<int>("g");
+        QTest::newRow("how many") << 0;
+        QTest::newRow("what is this") << 1;
+        QTest::newRow("shape and color") << 2;
+        QTest::newRow("what sound") << 3;
+    }
+
+    // Arrows to a wrong choice and Enter hide it, as a click does; the ring goes on to
+    // the next; arrows to the right one and Space reward; Tab reaches again, and Enter
+    // on it starts a new round.
+    void playedWithKeys_data() { games_data(); }
+    void playedWithKeys() {
+        QFETCH(int, g);
+        open();
+        GameForm* f = game(g);
+        f->show();
+        KeyRing* ring = f->keyRing();
+        QVERIFY(!ring->isVisible()); // nothing shows until a key is used
+        const int wrong = f->answer() == 1 ? 2 : 1;
+        QVERIFY(ringTo(f, ring, f->choice(wrong)));
+        QVERIFY(ring->isVisible());
+        press(f, Qt::Key_Return);
+        QVERIFY(!f->choice(wrong)->isVisible());
+        QVERIFY(!f->button_again->isVisible());
+        QTRY_VERIFY(ring->current() && ring->current() != f->choice(wrong));
+        QVERIFY(ringTo(f, ring, f->choice(f->answer())));
+        press(f, Qt::Key_Space);
+        QVERIFY(f->button_again->isVisible());
+        for (int i = 0; i < 20 && ring->current() != f->button_again; ++i)
+            QTest::keyClick(f, Qt::Key_Tab);
+        QCOMPARE(ring->current(), f->button_again);
+        press(f, Qt::Key_Enter);
+        QVERIFY(!f->button_again->isVisible());
+        QCOMPARE(ring->current(), f->choice(1)); // a new round starts at the first choice
+        f->hide();
+    }
+
+    // How many: the digits choose the numbers, 0 for ten.
+    void digits() {
+        open();
+        Tform_howmany* f = w.form_howmany;
+        f->show();
+        const int wrong = f->answer() == 10 ? 3 : 10;
+        QTest::keyClick(f, wrong == 10 ? Qt::Key_0 : Qt::Key_3);
+        QVERIFY(!f->choice(wrong)->isVisible());
+        QTest::keyClick(f, f->answer() == 10 ? Qt::Key_0 : Qt::Key(Qt::Key_0 + f->answer()));
+        QVERIFY(f->button_again->isVisible());
+        f->hide();
+    }
+
+    // One switch: the ring steps by itself, waits while a sound plays, never chooses on
+    // its own, and any key or a click anywhere chooses what it is on.
+    void playedWithScanning_data() { games_data(); }
+    void playedWithScanning() {
+        QFETCH(int, g);
+        open(2000);
+        GameForm* f = game(g);
+        KeyRing* ring = f->keyRing();
+        f->show();
+        ring->setClockRunning(false);                 // the test is the clock
+        QTRY_VERIFY(!f->soundChannel()->isPlaying()); // What sound plays its sound first
+        QCOMPARE(ring->current(), f->choice(1));
+        ring->advance(1900);
+        QCOMPARE(ring->current(), f->choice(1));
+        ring->advance(100);
+        QCOMPARE(ring->current(), f->choice(2));
+        for (int i = 0; i < 30; ++i)
+            ring->advance(2000);
+        QVERIFY(!f->button_again->isVisible());
+        for (int i = 0; i < 20 && ring->current() != f->choice(f->answer()); ++i)
+            ring->advance(2000);
+        QCOMPARE(ring->current(), f->choice(f->answer()));
+        // A click on a wrong choice chooses the ringed one.
+        const int wrong = f->answer() == 1 ? 2 : 1;
+        QTest::mouseClick(f->choice(wrong), Qt::LeftButton);
+        QVERIFY(f->choice(wrong)->isVisible());
+        QVERIFY(f->button_again->isVisible());
+        // The reward plays: the ring holds still.
+        QVERIFY(f->soundChannel()->isPlaying());
+        QWidget* held = ring->current();
+        ring->advance(2000);
+        QCOMPARE(ring->current(), held);
+        f->soundChannel()->Close();
+        // Any key chooses: on again, a new round from the first choice.
+        while (ring->current() != f->button_again)
+            ring->advance(2000);
+        QTest::keyClick(f, Qt::Key_A);
+        QVERIFY(!f->button_again->isVisible());
+        QCOMPARE(ring->current(), f->choice(1));
+        f->hide();
+    }
+
+    // The menu: arrows over the games and the music; Space picks a tune, Enter a game.
+    void theMenu() {
+        open();
+        menu->show();
+        KeyRing* ring = menu->keyRing();
+        QVERIFY(ringTo(menu.get(), ring, menu->rad_music2));
+        press(menu.get(), Qt::Key_Space);
+        QVERIFY(menu->rad_music2->isChecked());
+        bool opened = false;
+        QTimer::singleShot(0, this, [&] {
+            opened = w.form_sac->isVisible();
+            w.form_sac->close();
+        });
+        QVERIFY(ringTo(menu.get(), ring, menu->button_g3));
+        press(menu.get(), Qt::Key_Return);
+        QVERIFY(opened);
+        // The close button is not in the ring: Enter never ends the game.
+        for (int i = 0; i < 10; ++i) {
+            press(menu.get(), Qt::Key_Right);
+            QVERIFY(ring->current() != menu->BitBtn1);
+        }
+    }
+
+    // Escape leaves a game, as the title bar's close does.
+    void escape() {
+        open();
+        w.form_wit->show();
+        QTest::keyClick(w.form_wit, Qt::Key_Escape);
+        QVERIFY(!w.form_wit->isVisible());
+    }
+
+    // The ring lies inside its control: nothing around it changes.
+    void ringStaysInside() {
+        open();
+        Tform_howmany* f = w.form_howmany;
+        f->show();
+        const QImage before = f->grab().toImage();
+        QVERIFY(ringTo(f, f->keyRing(), f->choice(5)));
+        const QImage after = f->grab().toImage();
+        const qreal dpr = after.devicePixelRatio();
+        const QRect inside(QPointF(f->choice(5)->geometry().topLeft() * dpr).toPoint(),
+                           (QSizeF(f->choice(5)->size()) * dpr).toSize());
+        int changedInside = 0;
+        for (int y = 0; y < after.height(); ++y)
+            for (int x = 0; x < after.width(); ++x) {
+                if (before.pixel(x, y) == after.pixel(x, y))
+                    continue;
+                QVERIFY2(inside.contains(x, y), qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+                ++changedInside;
+            }
+        // A thick ring: at least its thickness all round.
+        QVERIFY(changedInside >= 2 * KeyRing::thickness * (inside.width() + inside.height()) / 2);
+        f->hide();
+    }
+
+    // A tap chooses as a click does.
+    void tap() {
+        open();
+        Tform_howmany* f = w.form_howmany;
+        f->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f));
+        static QPointingDevice* screen = QTest::createTouchDevice();
+        QWidget* right = f->choice(f->answer());
+        const QPoint at = right->mapTo(f, right->rect().center());
+        QTest::touchEvent(f, screen).press(0, at, f);
+        QTest::touchEvent(f, screen).release(0, at, f);
+        QTRY_VERIFY(f->button_again->isVisible());
+        f->hide();
+    }
+
+    // Every choice and control is named for a screen reader.
+    void accessibleNames() {
+        open();
+        for (int g = 0; g < 4; ++g)
+            game(g)->show();
+        QList<std::pair<QWidget*, QString>> expected = {
+            {menu->button_g1, "How many"},
+            {menu->button_g2, "What is this"},
+            {menu->rad_music1, "Music 1"},
+            {menu->rad_nomusic, "No music"},
+            {menu->BitBtn1, "Close"},
+            {menu->gif_banner, "Vellorin"},
+            {w.form_ws->gif_yx, "Hear the sound again"},
+            {w.form_wit->choice(w.form_wit->answer()), w.form_wit->label_wit->text()},
+        };
+        for (int k = 1; k <= 10; ++k)
+            expected.append({w.form_howmany->choice(k), QString::number(k)});
+        for (GameForm* f :
+             std::initializer_list<GameForm*>{w.form_howmany, w.form_wit, w.form_sac, w.form_ws}) {
+            expected.append({f->button_exit, "exit"});
+            expected.append({f->button_again, "again"});
+            expected.append({f->button_hear, "Hear again"});
+        }
+        for (int k = 1; k <= 3; ++k)
+            expected.append(
+                {w.form_ws->choice(k), static_cast<QLabel*>(w.form_ws->choice(k))->text()});
+        Tform_sac* sac = w.form_sac;
+        expected.append(
+            {sac->choice(sac->answer()), QStringLiteral("Color  : %1 Shape : %2")
+                                             .arg(QLatin1String(color_names[sac->targetColor()]),
+                                                  QLatin1String(shape_names[sac->targetShape()]))});
+        for (const auto& [widget, name] : expected)
+            QCOMPARE(accessibleName(widget), name);
+        // And none without a name: every wrong picture has its word too.
+        for (int k = 1; k <= 3; ++k) {
+            QVERIFY(!accessibleName(w.form_wit->choice(k)).isEmpty());
+            QVERIFY(!accessibleName(w.form_sac->choice(k)).isEmpty());
+        }
+        for (int g = 0; g < 4; ++g)
+            game(g)->hide();
+    }
+};
+
+QTEST_MAIN(TestKeyboard)
+#include "tst_keyboard.moc"
