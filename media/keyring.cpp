@@ -102,9 +102,25 @@ bool KeyRing::handleKey(const QKeyEvent* event) {
     if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
         return false;
     if (isScanning()) {
-        // One switch: whatever it sends chooses; Escape keeps its own meaning.
-        if (event->key() == Qt::Key_Escape || event->isAutoRepeat())
-            return event->isAutoRepeat();
+        // One switch: whatever it sends chooses; Escape keeps its own meaning, and a
+        // modifier alone (a parent reaching for a chord) is not a choice.
+        switch (event->key()) {
+        case Qt::Key_Escape:
+        case Qt::Key_Shift:
+        case Qt::Key_Control:
+        case Qt::Key_Alt:
+        case Qt::Key_AltGr:
+        case Qt::Key_Meta:
+        case Qt::Key_Super_L:
+        case Qt::Key_Super_R:
+        case Qt::Key_CapsLock:
+        case Qt::Key_NumLock:
+            return false;
+        default:
+            break;
+        }
+        if (event->isAutoRepeat())
+            return true;
         if (!current())
             move(0);
         else

@@ -5,6 +5,7 @@
 #include "application.h"
 #include "howmanyform.h"
 #include "mainform.h"
+#include "options.h"
 #include "sacform.h"
 #include "testsupport.h"
 #include "voicechannel.h"
@@ -161,6 +162,87 @@ private slots:
         QVERIFY(!f->button_again->isVisible());
         QCOMPARE(ring->current(), f->choice(1));
         f->hide();
+    }
+
+    // With the voice on, the child hears what the ring is on.
+    void ringIsSpoken() {
+        open();
+        VoiceChannel::instance().setEnabled(true);
+        Tform_howmany* f = w.form_howmany;
+        f->show();
+        QSignalSpy said(&VoiceChannel::instance(), &VoiceChannel::started);
+        QVERIFY(ringTo(f, f->keyRing(), f->choice(3)));
+        QTRY_VERIFY(!said.isEmpty());
+        QCOMPARE(said.last().at(0).toString(), contentpath::voice(QStringLiteral("number-3")));
+        f->hide();
+        VoiceChannel::instance().setEnabled(false);
+    }
+
+    // Scanning in the menu too, holding still while a game is open over it; a modifier
+    // alone chooses nothing.
+    void menuScanning() {
+        open(1000);
+        menu->show();
+        KeyRing* ring = menu->keyRing();
+        ring->setClockRunning(false);
+        ring->advance(0);
+        QCOMPARE(ring->current(), menu->button_g1);
+        ring->advance(1000);
+        QCOMPARE(ring->current(), menu->button_g2);
+        QTest::keyClick(menu.get(), Qt::Key_Shift);
+        QVERIFY(!w.form_wit->isVisible());
+        bool held = false;
+        QTimer::singleShot(0, this, [&] {
+            QWidget* before = ring->current();
+            ring->advance(5000);
+            held = ring->current() == before && w.form_wit->isVisible();
+            w.form_wit->close();
+        });
+        QTest::keyClick(menu.get(), Qt::Key_Space);
+        QVERIFY(held);
+    }
+
+    void settings_data() {
+        QTest::addColumn<QByteArray>("ini");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("scan");
+        QTest::addColumn<int>("seconds");
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("default") << QByteArray() << QStringList() << false << 2 << "";
+        QTest::newRow("in the file")
+            << QByteArray("[play]\nscan=on\nscan_seconds=4\n") << QStringList() << true << 4 << "";
+        QTest::newRow("the flags win")
+            << QByteArray("[play]\nscan=on\nscan_seconds=4\n")
+            << QStringList{"--scan=off", "--scan_seconds=1"} << false << 1 << "";
+        QTest::newRow("too long") << QByteArray("[play]\nscan_seconds=6\n") << QStringList()
+                                  << false << 2
+                                  << "The setting scan_seconds in vellorin.ini, \"6\" is not "
+                                     "understood: it accepts a whole number from 1 to 5; 2 is used";
+        QTest::newRow("not whole")
+            << QByteArray() << QStringList{"--scan_seconds=1.5"} << false << 2
+            << "The option --scan_seconds \"1.5\" is not understood: it "
+               "accepts a whole number from 1 to 5; 2 is used";
+        QTest::newRow("unknown word")
+            << QByteArray("[play]\nscan=yes\n") << QStringList() << false << 2
+            << "The setting scan in vellorin.ini, \"yes\" is not "
+               "understood: it accepts on or off; off is used";
+    }
+    void settings() {
+        QFETCH(QByteArray, ini);
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, scan);
+        QFETCH(int, seconds);
+        QFETCH(QString, problem);
+        content = std::make_unique<ContentCopy>();
+        QFile f(content->path(QStringLiteral("vellorin.ini")));
+        QVERIFY(f.open(QIODevice::Append));
+        f.write("\n" + ini);
+        f.close();
+        QStringList problems;
+        const Options o = readOptions(QStringList{"vellorin"} + arguments, &problems);
+        QCOMPARE(o.scan, scan);
+        QCOMPARE(o.scanSeconds, seconds);
+        QCOMPARE(problems.join(u'\n'), problem);
     }
 
     // The menu: arrows over the games and the music; Space picks a tune, Enter a game.
