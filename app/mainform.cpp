@@ -138,10 +138,10 @@ Tform_main::Tform_main(QWidget* parent)
     centreOnScreen(this);
 
     // The keyboard moves our ring, not Qt's focus: arrows on a radio button would switch
-    // the music at each step.
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{button_g1, button_g2, button_g3, button_g4, rad_music1,
-                                         rad_music2, rad_music3, rad_nomusic, BitBtn1})
+    // the music at each step, and a memo holding the focus would take them all.
+    for (QWidget* w : std::initializer_list<QWidget*>{button_g1, button_g2, button_g3, button_g4,
+                                                      Memo1, Memo2, Memo3, Memo4, rad_music1,
+                                                      rad_music2, rad_music3, rad_nomusic, BitBtn1})
         w->setFocusPolicy(Qt::NoFocus);
     gif_banner->setAccessibleName(QStringLiteral("Vellorin"));
     BitBtn1->setAccessibleName(tr("Close"));

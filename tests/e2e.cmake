@@ -29,3 +29,12 @@ if(XVFB_RUN)
     set_tests_properties(e2e_language PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy" TIMEOUT 120
                          RESOURCE_LOCK xserver)
 endif()
+# Keyboard alone and scanning on a real X server, the ring seen at scale 1 and 2.
+if(XVFB_RUN)
+    add_test(NAME e2e_keyboard
+             COMMAND ${XVFB_RUN} -a -s "-screen 0 1920x1080x24 -noreset"
+                     ${CMAKE_CURRENT_SOURCE_DIR}/e2e-keyboard.sh $<TARGET_FILE:vellorin>
+                     ${CMAKE_CURRENT_BINARY_DIR}/keyboard-screenshots)
+    set_tests_properties(e2e_keyboard PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy" TIMEOUT 120
+                         RESOURCE_LOCK xserver)
+endif()

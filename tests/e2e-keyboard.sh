@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vellorin developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Keyboard alone, on a real X server: from the menu the arrows and Enter open How many,
+# the arrows put the ring on the numbers (seen in a screenshot, yellow where it is drawn),
+# Escape goes back to the menu; at scale 1 and 2. With scanning, a key opens the game the
+# ring stepped to. Screenshots are left in the folder given second.
+#   tests/e2e-keyboard.sh <vellorin> <screenshot folder>
+set -euo pipefail
+exe=$(realpath "$1")
+shots=${2:-}
+home=$(mktemp -d)
+pid=""
+trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -rf "$home"' EXIT
+[ -n "$shots" ] && mkdir -p "$shots"
+
+fail() { echo "FAIL ($case): $*"; exit 1; }
+window() { # the id of the visible window whose title matches, waiting for it
+    local w=""
+    for _ in $(seq 100); do
+        w=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1) || true
+        [ -n "$w" ] && { echo "$w"; return 0; }
+        sleep 0.1
+    done
+    return 1
+}
+gone() {
+    for _ in $(seq 50); do
+        xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
+        sleep 0.1
+    done
+    return 1
+}
+keys() { # window key...: typed as a keyboard would, into that window
+    local w=$1
+    shift
+    xdotool windowfocus --sync "$w" 2>/dev/null || true
+    for k in "$@"; do
+        xdotool key "$k"
+        sleep 0.15
+    done
+}
+start() {
+    env LANGUAGE= LC_ALL= LC_MESSAGES= LANG=C.UTF-8 HOME="$home" XDG_CONFIG_HOME="$home/config" \
+        XDG_CACHE_HOME="$home/cache" "$exe" --voice=off "$@" &
+    pid=$!
+}
+stop() { kill "$pid"; wait "$pid" 2>/dev/null || true; pid=""; }
+# The yellow of the ring, counted on the whole screen.
+yellow() { import -window root -depth 8 rgb:- 2>/dev/null |
+    od -An -v -tu1 -w3 | awk '$1 >= 240 && $2 >= 190 && $2 <= 210 && $3 <= 20 {n++} END {print n+0}'; }
+
+for scale in 1 2; do
+    case="keys at scale $scale"
+    start --scale=$scale
+    menu=$(window '^Vellorin 1\.0$') || fail "no menu"
+    sleep 1
+    keys "$menu" Right Right Left Return # the first key shows the ring, on How many
+    game=$(window '^How many game$') || fail "Enter did not open How many"
+    sleep 0.5
+    keys "$game" Right Right Right
+    if command -v import >/dev/null; then
+        n=$(yellow)
+        # The ring is 6 px thick round a 50x63 number, times the scale.
+        [ "$n" -gt $((300 * scale)) ] || fail "the ring is not seen ($n yellow pixels)"
+        [ -n "$shots" ] && import -window root "$shots/ring-scale$scale.png"
+    fi
+    keys "$game" Escape
+    gone '^How many game$' || fail "Escape did not leave the game"
+    stop
+    echo "PASS ($case)"
+done
+
+case="scanning"
+start --scan=on --scan_seconds=1
+menu=$(window '^Vellorin 1\.0$') || fail "no menu"
+# The ring steps from How many to What is this in about a second.
+sleep 1.6
+keys "$menu" space
+window '^What is this$' >/dev/null || fail "a key did not open the game the ring was on"
+stop
+echo "PASS ($case)"
