@@ -3,7 +3,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Keyboard alone, on a real X server: from the menu the arrows and Enter open How many,
 # the arrows put the ring on the numbers (seen in a screenshot, yellow where it is drawn),
-# Escape goes back to the menu; at scale 1 and 2. With scanning, a key opens the game the
+# the digits play the round to its reward, Escape goes back to the menu; at scale 1 and 2. With scanning, a key opens the game the
 # ring stepped to. Screenshots are left in the folder given second.
 #   tests/e2e-keyboard.sh <vellorin> <screenshot folder>
 set -euo pipefail
@@ -64,6 +64,18 @@ for scale in 1 2; do
         # The ring is 6 px thick round a 50x63 number, times the scale.
         [ "$n" -gt $((300 * scale)) ] || fail "the ring is not seen ($n yellow pixels)"
         [ -n "$shots" ] && import -window root "$shots/ring-scale$scale.png"
+    fi
+    if [ "$scale" = 1 ] && command -v import >/dev/null; then
+        # The digits alone play the round: the wrong numbers go, the right one rewards,
+        # and the again button appears where it belongs (656,176, 107x70).
+        region() { import -window "$game" -crop 107x70+656+176 +repage "$1" 2>/dev/null; }
+        region "$home/before.png"
+        keys "$game" 1 2 3 4 5 6 7 8 9 0
+        sleep 0.5
+        region "$home/after.png"
+        changed=$(compare -metric AE "$home/before.png" "$home/after.png" null: 2>&1 || true)
+        [ "${changed%%.*}" -gt 3000 ] || fail "no again button after the digits ($changed pixels changed)"
+        [ -n "$shots" ] && import -window root "$shots/solved-by-digits.png"
     fi
     keys "$game" Escape
     gone '^How many game$' || fail "Escape did not leave the game"
