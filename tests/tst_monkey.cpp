@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Vellorin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Long play: random clicks on whatever a child could click, across the menu and the
+// Long play: random clicks and keys on whatever a child could reach, across the menu and the
 // four games, with the round rules checked after every click.
 // VELLORIN_MONKEY_CLICKS and VELLORIN_MONKEY_SEED set the length and the seed.
 #include "application.h"
@@ -99,6 +99,11 @@ class TestMonkey : public QObject {
         QList<std::function<void()>> list;
         auto click = [](QWidget* wdg) { return [wdg] { QTest::mouseClick(wdg, Qt::LeftButton); }; };
         auto* game = qobject_cast<GameForm*>(QApplication::activeModalWidget());
+        // Keys too, mashed as a toddler does: the ring moves and chooses.
+        QWidget* front = game ? static_cast<QWidget*>(game) : static_cast<QWidget*>(menu.get());
+        for (Qt::Key k : {Qt::Key_Right, Qt::Key_Left, Qt::Key_Tab, Qt::Key_Space, Qt::Key_Return,
+                          Qt::Key_3, Qt::Key_0, Qt::Key_A})
+            list << [front, k] { QTest::keyClick(front, k); };
         if (!game) {
             for (QWidget* b :
                  {static_cast<QWidget*>(menu->button_g1), static_cast<QWidget*>(menu->button_g2),
