@@ -84,9 +84,28 @@ for scale in 1 2; do
 done
 
 case="scanning"
-start --scan=on --scan_seconds=1
+start --scale=1 --scan=on --scan_seconds=1
 menu=$(window '^Vellorin 1\.0$') || fail "no menu"
-# The ring steps from How many to What is this in about a second.
+sleep 0.5
+# The ring starts on How many: the switch at once opens it.
+keys "$menu" space
+game=$(window '^How many game$') || fail "the switch did not open How many"
+sleep 0.5
+if command -v import >/dev/null; then
+    # The switch pressed again and again: each press chooses what the ring is on, a wrong
+    # number goes and the ring moves to the next, until the right one rewards.
+    region() { import -window "$game" -crop 107x70+656+176 +repage "$1" 2>/dev/null; }
+    region "$home/before.png"
+    keys "$game" space space space space space space space space space space
+    sleep 0.5
+    [ -n "$shots" ] && import -window root "$shots/solved-by-switch.png"
+    region "$home/after.png"
+    changed=$(compare -metric AE "$home/before.png" "$home/after.png" null: 2>&1 || true)
+    [ "${changed%%.*}" -gt 3000 ] || fail "no reward by the switch alone ($changed pixels changed)"
+fi
+keys "$game" Escape
+gone '^How many game$' || fail "Escape did not leave the game"
+# Back in the menu, the ring steps from How many to What is this in about a second.
 sleep 1.6
 keys "$menu" space
 window '^What is this$' >/dev/null || fail "a key did not open the game the ring was on"
