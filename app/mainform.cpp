@@ -16,7 +16,6 @@
 #include <QDialog>
 #include <QFrame>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -167,20 +166,6 @@ Tform_main::Tform_main(QWidget* parent)
     onChecked(rad_music2, this, &Tform_main::rad_music2Click);
     onChecked(rad_music3, this, &Tform_main::rad_music3Click);
     onChecked(rad_nomusic, this, &Tform_main::rad_nomusicClick);
-}
-
-bool Tform_main::event(QEvent* event) {
-    if (event->type() == QEvent::KeyPress) {
-        auto* k = static_cast<QKeyEvent*>(event);
-        if ((k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) && ring_->handleKey(k))
-            return true;
-    }
-    return QWidget::event(event);
-}
-
-void Tform_main::keyPressEvent(QKeyEvent* event) {
-    if (!ring_->handleKey(event))
-        QWidget::keyPressEvent(event);
 }
 
 void Tform_main::runCreationHandler() {

@@ -93,26 +93,15 @@ GameForm::GameForm(const Look& look, QWidget* parent)
     });
 }
 
-bool GameForm::event(QEvent* event) {
-    // Tab moves the ring: nothing in a game window takes the keyboard focus.
-    if (event->type() == QEvent::KeyPress) {
-        auto* k = static_cast<QKeyEvent*>(event);
-        if ((k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) && ring_->handleKey(k))
-            return true;
-    }
-    return QDialog::event(event);
-}
-
 void GameForm::keyPressEvent(QKeyEvent* event) {
-    const bool scanning = ring_->isScanning();
-    if (const int k = scanning ? 0 : choiceForKey(event->key());
-        k > 0 && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+    // The ring has had the keys it uses; a game's own keys name a choice directly.
+    const int k = choiceForKey(event->key());
+    if (k > 0 && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
         if (!event->isAutoRepeat() && choice(k) && choice(k)->isVisible())
             QMetaObject::invokeMethod(choice(k), "clicked", Qt::DirectConnection);
         return;
     }
-    if (!ring_->handleKey(event))
-        QDialog::keyPressEvent(event);
+    QDialog::keyPressEvent(event);
 }
 
 GameForm::~GameForm() {

@@ -14,7 +14,8 @@ namespace {
 constexpr int clockStepMs = 100;
 }
 
-KeyRing::KeyRing(QWidget* window, Items items) : QWidget(window), items_(std::move(items)) {
+KeyRing::KeyRing(QWidget* window, Items items)
+    : QWidget(window), items_(std::move(items)), window_(window) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);
     setFocusPolicy(Qt::NoFocus);
@@ -27,7 +28,7 @@ KeyRing::KeyRing(QWidget* window, Items items) : QWidget(window), items_(std::mo
 QList<QWidget*> KeyRing::visibleItems() const {
     QList<QWidget*> list;
     for (QWidget* w : items_())
-        if (w && w->isVisibleTo(parentWidget()) && w->isEnabled())
+        if (w && w->isVisibleTo(window_) && w->isEnabled())
             list << w;
     return list;
 }
@@ -158,8 +159,30 @@ void KeyRing::setScanning(int periodMs, std::function<bool()> busy) {
     busy_ = std::move(busy);
     elapsed_ = 0;
     // A click anywhere in the window chooses what the ring is on.
-    if (isScanning())
-        qApp->installEventFilter(this);
+    if (isScanning() && !clicks_) {
+        clicks_ = new ClickAnywhere(this);
+        qApp->installEventFilter(clicks_);
+    }
+}
+
+bool KeyRing::ClickAnywhere::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (!watched->isWidgetType() ||
+        (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease &&
+         type != QEvent::MouseButtonDblClick))
+        return false;
+    auto* ring = static_cast<KeyRing*>(parent());
+    QWidget* window = ring->window();
+    if (!ring->isScanning() || static_cast<QWidget*>(watched)->window() != window ||
+        !window->isVisible())
+        return false;
+    if (type == QEvent::MouseButtonPress) {
+        if (!ring->current())
+            ring->move(0);
+        else
+            ring->choose();
+    }
+    return true;
 }
 
 void KeyRing::setClockRunning(bool running) {
@@ -193,23 +216,8 @@ void KeyRing::advance(int ms) {
 
 bool KeyRing::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
-    if (isScanning() && watched->isWidgetType() &&
-        (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease ||
-         type == QEvent::MouseButtonDblClick)) {
-        auto* w = static_cast<QWidget*>(watched);
-        if (w->window() == window() && window()->isVisible()) {
-            if (type == QEvent::MouseButtonPress) {
-                if (!current())
-                    move(0);
-                else
-                    choose();
-            }
-            return true;
-        }
-        return false;
-    }
     if (watched == current_) {
-        switch (event->type()) {
+        switch (type) {
         case QEvent::Move:
         case QEvent::Resize:
             place();
@@ -223,11 +231,15 @@ bool KeyRing::eventFilter(QObject* watched, QEvent* event) {
         default:
             break;
         }
-    } else if (watched == parentWidget()) {
-        if (event->type() == QEvent::Show)
+    } else if (watched == window_) {
+        if (type == QEvent::Show)
             setClockRunning(true);
-        else if (event->type() == QEvent::Hide)
+        else if (type == QEvent::Hide)
             setClockRunning(false);
+        // Before the window's own handling: Tab would move Qt's focus, Escape and Enter
+        // close a dialog. Keys the ring does not use go on to the window.
+        else if (type == QEvent::KeyPress)
+            return handleKey(static_cast<QKeyEvent*>(event));
     }
     return false;
 }

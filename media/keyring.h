@@ -23,7 +23,8 @@ public:
     using Items = std::function<QList<QWidget*>()>;
     KeyRing(QWidget* window, Items items);
 
-    // Handles a key of the ring; false for any other key.
+    // Handles a key of the ring; false for any other key. The window's key presses come
+    // here first.
     bool handleKey(const QKeyEvent* event);
     void move(int step);
     // Chooses the ringed control, as a click on it.
@@ -52,7 +53,18 @@ private:
     void ringOn(QWidget* w, bool speak = true);
     void place();
 
+    // While scanning, takes every click in the window as the switch.
+    class ClickAnywhere : public QObject {
+    public:
+        using QObject::QObject;
+        bool eventFilter(QObject* watched, QEvent* event) override;
+    };
+
     Items items_;
+    // The window whose keys the ring takes; the ring itself may be moved into a stage
+    // inside it (full screen), and drawn there.
+    QWidget* const window_;
+    ClickAnywhere* clicks_ = nullptr;
     QPointer<QWidget> current_;
     int period_ = 0;
     int elapsed_ = 0;
