@@ -78,6 +78,12 @@ struct ContentCopy {
         if (f.open(QIODevice::WriteOnly))
             f.write(bytes);
     }
+    // Adds lines to the end of the copy's vellorin.ini, after the shipped settings.
+    void appendSettings(const QByteArray& lines) const {
+        QFile f(path(QStringLiteral("vellorin.ini")));
+        if (f.open(QIODevice::Append))
+            f.write("\n" + lines);
+    }
     void restore(const QString& relative) const {
         QFile::remove(path(relative));
         QFile::copy(QStringLiteral(VELLORIN_SHIPPED_ROOT "/") + relative, path(relative));

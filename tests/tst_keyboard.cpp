@@ -234,10 +234,7 @@ private slots:
         QFETCH(int, seconds);
         QFETCH(QString, problem);
         content = std::make_unique<ContentCopy>();
-        QFile f(content->path(QStringLiteral("vellorin.ini")));
-        QVERIFY(f.open(QIODevice::Append));
-        f.write("\n" + ini);
-        f.close();
+        content->appendSettings(ini);
         QStringList problems;
         const Options o = readOptions(QStringList{"vellorin"} + arguments, &problems);
         QCOMPARE(o.scan, scan);

@@ -296,10 +296,7 @@ private slots:
         QFETCH(QString, expected);
         QFETCH(QString, problem);
         content = std::make_unique<ContentCopy>();
-        QFile f(content->path(QStringLiteral("vellorin.ini")));
-        QVERIFY(f.open(QIODevice::Append));
-        f.write("\n" + ini);
-        f.close();
+        content->appendSettings(ini);
         QStringList problems;
         QCOMPARE(readOptions(QStringList{"vellorin"} + arguments, &problems).language, expected);
         QCOMPARE(problems.join(u'\n'), problem);
