@@ -7,30 +7,7 @@
 # ring stepped to. Screenshots are left in the folder given second.
 #   tests/e2e-keyboard.sh <vellorin> <screenshot folder>
 set -euo pipefail
-exe=$(realpath "$1")
-shots=${2:-}
-home=$(mktemp -d)
-pid=""
-trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -rf "$home"' EXIT
-[ -n "$shots" ] && mkdir -p "$shots"
-
-fail() { echo "FAIL ($case): $*"; exit 1; }
-window() { # the id of the visible window whose title matches, waiting for it
-    local w=""
-    for _ in $(seq 100); do
-        w=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1) || true
-        [ -n "$w" ] && { echo "$w"; return 0; }
-        sleep 0.1
-    done
-    return 1
-}
-gone() {
-    for _ in $(seq 50); do
-        xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
-        sleep 0.1
-    done
-    return 1
-}
+. "$(dirname "$0")/x11-session.sh"
 keys() { # window key...: typed as a keyboard would, into that window
     local w=$1
     shift

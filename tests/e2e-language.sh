@@ -7,23 +7,7 @@
 # folder given second, to look at. Run inside an X server (xvfb-run) at 1024x768.
 #   tests/e2e-language.sh <vellorin> <screenshot folder>
 set -euo pipefail
-exe=$(realpath "$1")
-shots=${2:-}
-home=$(mktemp -d)
-pid=""
-trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -rf "$home"' EXIT
-[ -n "$shots" ] && mkdir -p "$shots"
-
-fail() { echo "FAIL ($case): $*"; exit 1; }
-window() { # the id of the visible window whose title matches, waiting for it
-    local w=""
-    for _ in $(seq 100); do
-        w=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1) || true
-        [ -n "$w" ] && { echo "$w"; return 0; }
-        sleep 0.1
-    done
-    return 1
-}
+. "$(dirname "$0")/x11-session.sh"
 origin() { xwininfo -id "$1" | awk '/Absolute upper-left X:/ {x=$4} /Absolute upper-left Y:/ {y=$4}
     END {print x, y}'; }
 
