@@ -16,10 +16,12 @@ QStringList shipped() {
     // A language's screen texts are compiled in as :/i18n/vellorin_<code>.qm.
     static const QStringList codes = [] {
         QStringList list{QLatin1String(english)};
-        const QStringList files = QDir(QStringLiteral(":/i18n"))
-                                      .entryList({QStringLiteral("vellorin_*.qm")}, QDir::Files);
+        // Matched by hand: a name filter would compile a regular expression, and with it
+        // half a megabyte of the regex library, for four names.
+        const QStringList files = QDir(QStringLiteral(":/i18n")).entryList(QDir::Files);
         for (const QString& f : files)
-            list << f.mid(9, f.size() - 9 - 3);
+            if (f.startsWith(u"vellorin_") && f.endsWith(u".qm") && f.size() > 12)
+                list << f.mid(9, f.size() - 9 - 3);
         list.sort();
         list.removeDuplicates();
         return list;

@@ -17,6 +17,9 @@
 #include <atomic>
 #include <cstring>
 #include <fluidsynth.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <mutex>
 #include <vector>
 
@@ -44,9 +47,10 @@ namespace {
     X(delete_fluid_synth)                                                                          \
     X(fluid_synth_sfload)                                                                          \
     X(fluid_synth_set_interp_method)                                                               \
-    X(fluid_synth_get_active_voice_count) X(fluid_synth_write_s16) X(fluid_synth_all_sounds_off)   \
-        X(new_fluid_player) X(delete_fluid_player) X(fluid_player_add_mem) X(fluid_player_play)    \
-            X(fluid_player_stop) X(fluid_player_get_status) X(fluid_player_get_total_ticks)        \
+    X(fluid_synth_get_active_voice_count)                                                          \
+    X(fluid_synth_write_s16) X(fluid_synth_all_sounds_off) X(new_fluid_player)                     \
+        X(delete_fluid_player) X(fluid_player_add_mem) X(fluid_player_play) X(fluid_player_stop)   \
+            X(fluid_player_get_status) X(fluid_player_get_total_ticks)                             \
                 X(fluid_player_get_current_tick)
 
 // The sound libraries' functions, loaded with the audio output.
@@ -102,7 +106,9 @@ QString sdlError() {
 bool openDevice() {
     if (sdl().SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         return false;
-    if (sdl().Mix_OpenAudio(22050, AUDIO_S16SYS, 2, 1024) != 0) {
+    // 256 frames, 12 ms: a click is heard at once. The music is rendered in longer
+    // blocks (MidiSynth::render), so the short buffer costs only the wake-ups.
+    if (sdl().Mix_OpenAudio(22050, AUDIO_S16SYS, 2, 256) != 0) {
         sdl().SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
@@ -270,6 +276,8 @@ public:
         sdl().fluid_settings_setint(settings, "synth.chorus.active", 0);
         sdl().fluid_settings_setint(settings, "synth.polyphony", 32);
         sdl().fluid_settings_setnum(settings, "synth.gain", 1.0);
+        // Only the instruments a piece uses are read into memory, not the whole font.
+        sdl().fluid_settings_setint(settings, "synth.dynamic-sample-loading", 1);
         fluid_synth_t* synth = sdl().new_fluid_synth(settings);
         const QString font = soundFont();
         if (!synth || font.isEmpty() ||
@@ -285,6 +293,10 @@ public:
                                         .arg(font);
         }
         sdl().fluid_synth_set_interp_method(synth, -1, FLUID_INTERP_LINEAR);
+#ifdef __GLIBC__
+        // Reading the font frees a megabyte of small pieces the heap would keep.
+        malloc_trim(0);
+#endif
         const std::lock_guard lock(mutex_);
         settings_ = settings;
         synth_ = synth;
@@ -327,34 +339,68 @@ public:
         settings_ = nullptr;
     }
 
-    // The mixer's music hook, on the audio thread.
+    // The mixer's music hook, on the audio thread. The synthesiser renders a long block
+    // at a time and the callbacks take from it: the mixer's buffer is short, for quick
+    // sounds, and each of FluidSynth's calls costs far more than the samples it writes.
     static void render(void*, Uint8* stream, int length) {
         MidiSynth& m = instance();
-        std::memset(stream, 0, size_t(length));
         const std::lock_guard lock(m.mutex_);
-        if (!m.synth_ || (!m.playing_ && sdl().fluid_synth_get_active_voice_count(m.synth_) == 0))
-            return;
-        const int channels = std::max(1, m.channels_);
-        sdl().fluid_synth_write_s16(m.synth_, length / int(sizeof(Sint16)) / channels, stream, 0,
-                                    channels, stream, channels > 1 ? 1 : 0, channels);
-        if (const float level = m.level.load(); level < 1.0f) {
-            auto* samples = reinterpret_cast<Sint16*>(stream);
-            for (int i = 0; i < length / int(sizeof(Sint16)); ++i)
-                samples[i] = Sint16(samples[i] * level);
-        }
-        // The piece ends with its last event; its last notes ring out after.
-        if (m.playing_ && m.player_) {
-            const int total = sdl().fluid_player_get_total_ticks(m.player_);
-            if (sdl().fluid_player_get_status(m.player_) == FLUID_PLAYER_DONE ||
-                (total > 0 && sdl().fluid_player_get_current_tick(m.player_) >= total)) {
-                m.playing_ = false;
-                AudioEvents::musicDone();
+        auto* out = reinterpret_cast<Sint16*>(stream);
+        const int wanted = length / int(sizeof(Sint16));
+        int done = 0;
+        while (done < wanted) {
+            if (m.ahead_.empty() || m.taken_ == m.ahead_.size()) {
+                if (!m.renderAhead())
+                    break;
             }
+            const int n = std::min(wanted - done, int(m.ahead_.size() - m.taken_));
+            std::memcpy(out + done, m.ahead_.data() + m.taken_, size_t(n) * sizeof(Sint16));
+            m.taken_ += size_t(n);
+            done += n;
+            if (m.endsInBlock_ && m.taken_ == m.ahead_.size()) {
+                m.endsInBlock_ = false;
+                AudioEvents::musicDone(); // told when it is heard, not when rendered
+            }
+        }
+        std::memset(out + done, 0, size_t(wanted - done) * sizeof(Sint16));
+        if (const float level = m.level.load(); level < 1.0f) {
+            for (int i = 0; i < done; ++i)
+                out[i] = Sint16(out[i] * level);
         }
     }
 
 private:
+    static constexpr int framesAhead = 4096;
+
+    // The next block, with the mutex held; false when there is nothing to play.
+    bool renderAhead() {
+        ahead_.clear();
+        taken_ = 0;
+        if (!synth_ || (!playing_ && sdl().fluid_synth_get_active_voice_count(synth_) == 0))
+            return false;
+        const int channels = std::max(1, channels_);
+        ahead_.resize(size_t(framesAhead) * size_t(channels));
+        Sint16* block = ahead_.data();
+        sdl().fluid_synth_write_s16(synth_, framesAhead, block, 0, channels, block,
+                                    channels > 1 ? 1 : 0, channels);
+        // The piece ends with its last event; its last notes ring out after.
+        if (playing_ && player_) {
+            if (totalTicks_ <= 0) // known once the player has read the piece
+                totalTicks_ = sdl().fluid_player_get_total_ticks(player_);
+            if (sdl().fluid_player_get_status(player_) == FLUID_PLAYER_DONE ||
+                (totalTicks_ > 0 && sdl().fluid_player_get_current_tick(player_) >= totalTicks_)) {
+                playing_ = false;
+                endsInBlock_ = true;
+            }
+        }
+        return true;
+    }
+
     void dropPlayer() {
+        ahead_.clear();
+        taken_ = 0;
+        totalTicks_ = 0;
+        endsInBlock_ = false;
         if (player_) {
             sdl().fluid_player_stop(player_);
             sdl().delete_fluid_player(player_);
@@ -371,6 +417,10 @@ private:
     fluid_player_t* player_ = nullptr;
     int channels_ = 2;
     bool playing_ = false;
+    int totalTicks_ = 0;
+    std::vector<Sint16> ahead_; // rendered, not yet played
+    size_t taken_ = 0;
+    bool endsInBlock_ = false;
 
 public:
     std::atomic<float> level{1.0f};

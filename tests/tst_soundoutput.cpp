@@ -74,9 +74,45 @@ private slots:
         music.Close();
     }
 
-    void silenceAfterStop() {
+    // A piece's end is told when its last sound is heard: the synthesiser renders ahead
+    // of the output, and the menu starts the piece again at that signal.
+    void pieceEndsWhenHeard() {
+        // One note for half a second, the piece one second long (480 ticks a beat, 120
+        // beats a minute).
+        const QByteArray track = QByteArray::fromHex("00c000"       // piano
+                                                     "00904064"     // the note
+                                                     "8360804000"   // its end
+                                                     "8360ff2f00"); // the piece's end
+        QByteArray midi = QByteArray::fromHex("4d546864000000060000000101e04d54726b");
+        for (int shift : {24, 16, 8, 0})
+            midi += char(track.size() >> shift & 0xff);
+        midi += track;
+        const QString name = dir.path() + QStringLiteral("/second.mid");
+        QFile f(name);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(midi);
+        f.close();
         SoundChannel c;
-        c.setFileName(QStringLiteral("sound/howmany/dog_yes.wav"));
+        c.setFileName(name);
+        c.Open();
+        QSignalSpy finished(&c, &SoundChannel::finished);
+        const qint64 start = written();
+        c.Play();
+        QVERIFY(finished.wait(5000));
+        const double heard = double(written() - start) / (22050 * 4);
+        QVERIFY2(heard > 0.97 && heard < 1.3, qPrintable(QString::number(heard)));
+        c.Close();
+    }
+
+    void silenceAfterStop_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("wave") << QStringLiteral("sound/howmany/dog_yes.wav");
+        QTest::newRow("music") << QStringLiteral("sound/1.mid");
+    }
+    void silenceAfterStop() {
+        QFETCH(QString, name);
+        SoundChannel c;
+        c.setFileName(name);
         c.Open();
         c.Play();
         c.Stop();
