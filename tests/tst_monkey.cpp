@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Long play: random clicks and keys on whatever a child could reach, across the menu and the
 // four games, with the round rules checked after every click.
-// VELLORIN_MONKEY_CLICKS and VELLORIN_MONKEY_SEED set the length and the seed.
+// VELLORIN_MONKEY_CLICKS and VELLORIN_MONKEY_SEED set the length and the seed;
+// VELLORIN_MONKEY_MINUTES plays for that long instead, a click every 20 ms, so the
+// sounds, voices and timers of real play run between them.
 #include "application.h"
 #include "homepage.h"
 #include "howmanyform.h"
@@ -12,11 +14,13 @@
 #include "witform.h"
 #include "wsform.h"
 
+#include <QDeadlineTimer>
 #include <QRadioButton>
 #include <QRandomGenerator>
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest>
+#include <limits>
 
 namespace {
 long residentKb() {
@@ -36,6 +40,8 @@ class TestMonkey : public QObject {
     QString failure;
     int clicks = 0;
     int done = 0;
+    QDeadlineTimer playEnds = QDeadlineTimer(QDeadlineTimer::Forever);
+    int pauseMs = 0;
 
     void fail(const QString& why) {
         if (failure.isEmpty())
@@ -137,7 +143,7 @@ class TestMonkey : public QObject {
         for (GameForm* g : games)
             checkGame(g);
         checkMenu();
-        if (!failure.isEmpty() || done >= clicks) {
+        if (!failure.isEmpty() || done >= clicks || playEnds.hasExpired()) {
             // Close the game in front, then look again; with none left, end the loop.
             if (QWidget* modal = QApplication::activeModalWidget()) {
                 modal->close();
@@ -155,7 +161,7 @@ class TestMonkey : public QObject {
         const auto list = actions(rng);
         ++done;
         // The next step is queued first: a game's button runs a modal loop until it closes.
-        QTimer::singleShot(0, this, [this, &rng, &second] { step(rng, second); });
+        QTimer::singleShot(pauseMs, this, [this, &rng, &second] { step(rng, second); });
         list[int(rng.bounded(quint32(list.size())))]();
     }
 
@@ -169,6 +175,12 @@ private slots:
         clicks = qEnvironmentVariableIntValue("VELLORIN_MONKEY_CLICKS");
         if (clicks <= 0)
             clicks = 400;
+        if (const int minutes = qEnvironmentVariableIntValue("VELLORIN_MONKEY_MINUTES");
+            minutes > 0) {
+            clicks = std::numeric_limits<int>::max();
+            playEnds.setRemainingTime(std::chrono::minutes(minutes));
+            pauseMs = 20;
+        }
         bool seeded = false;
         const int seed = qEnvironmentVariableIntValue("VELLORIN_MONKEY_SEED", &seeded);
         QRandomGenerator rng(seeded ? quint32(seed) : 1u);
@@ -181,7 +193,8 @@ private slots:
         QCoreApplication::exec();
         qInfo("rss %ld kB after %d clicks", residentKb(), done);
         QVERIFY2(failure.isEmpty(), qPrintable(failure));
-        QCOMPARE(done, clicks);
+        if (playEnds.isForever())
+            QCOMPARE(done, clicks);
         QVERIFY2(reports.reports.isEmpty(), qPrintable(reports.reports.join(u'\n')));
         menu.reset();
         setUrlOpener({});
