@@ -5,6 +5,7 @@
 #include "contentfile.h"
 #include "latelibrary.h"
 #include "platformerror.h"
+#include "soundfontcut.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -15,8 +16,10 @@
 #include <SDL_mixer.h>
 #include <algorithm>
 #include <atomic>
+#include <cstdio>
 #include <cstring>
 #include <fluidsynth.h>
+#include <memory>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -46,12 +49,18 @@ namespace {
     X(new_fluid_synth)                                                                             \
     X(delete_fluid_synth)                                                                          \
     X(fluid_synth_sfload)                                                                          \
+    X(fluid_synth_sfunload)                                                                        \
+    X(new_fluid_defsfloader)                                                                       \
+    X(fluid_sfloader_set_callbacks)                                                                \
+    X(fluid_synth_add_sfloader)                                                                    \
     X(fluid_synth_set_interp_method)                                                               \
     X(fluid_synth_get_active_voice_count)                                                          \
-    X(fluid_synth_write_s16) X(fluid_synth_all_sounds_off) X(new_fluid_player)                     \
-        X(delete_fluid_player) X(fluid_player_add_mem) X(fluid_player_play) X(fluid_player_stop)   \
-            X(fluid_player_get_status) X(fluid_player_get_total_ticks)                             \
-                X(fluid_player_get_current_tick)
+    X(fluid_synth_write_s16)                                                                       \
+    X(fluid_synth_all_sounds_off)                                                                  \
+    X(new_fluid_player)                                                                            \
+    X(delete_fluid_player) X(fluid_player_add_mem) X(fluid_player_play) X(fluid_player_stop)       \
+        X(fluid_player_get_status) X(fluid_player_get_total_ticks)                                 \
+            X(fluid_player_get_current_tick)
 
 // The sound libraries' functions, loaded with the audio output.
 struct SoundApi {
@@ -253,6 +262,76 @@ struct AudioEvents {
     }
 };
 
+// The files FluidSynth reads soundfonts through: the offered font shows its cut preset
+// data, any other file is itself. FluidSynth opens the font again from the audio thread
+// to read a sample when an instrument is first chosen.
+class FontFile {
+public:
+    static void offer(const QByteArray& path, std::shared_ptr<const SoundFontCut> cut) {
+        const std::lock_guard lock(offeredMutex());
+        offeredPath() = path;
+        offered() = std::move(cut);
+    }
+
+    static void* open(const char* name) {
+        auto* f = new FontFile;
+        f->file_.setFileName(QFile::decodeName(name));
+        if (!f->file_.open(QIODevice::ReadOnly)) {
+            delete f;
+            return nullptr;
+        }
+        const std::lock_guard lock(offeredMutex());
+        if (offeredPath() == name)
+            f->cut_ = offered();
+        return f;
+    }
+    static int read(void* buffer, fluid_long_long_t count, void* handle) {
+        auto* f = static_cast<FontFile*>(handle);
+        auto* to = static_cast<char*>(buffer);
+        const qint64 n = f->cut_ ? f->cut_->read(f->file_, f->at_, to, count)
+                                 : (f->file_.seek(f->at_) ? f->file_.read(to, count) : -1);
+        if (n != count)
+            return FLUID_FAILED;
+        f->at_ += n;
+        return FLUID_OK;
+    }
+    static int seek(void* handle, fluid_long_long_t offset, int origin) {
+        auto* f = static_cast<FontFile*>(handle);
+        const qint64 size = f->cut_ ? f->cut_->size() : f->file_.size();
+        const qint64 to = origin == SEEK_SET   ? offset
+                          : origin == SEEK_CUR ? f->at_ + offset
+                          : origin == SEEK_END ? size + offset
+                                               : -1;
+        if (to < 0 || to > size)
+            return FLUID_FAILED;
+        f->at_ = to;
+        return FLUID_OK;
+    }
+    static fluid_long_long_t tell(void* handle) { return static_cast<FontFile*>(handle)->at_; }
+    static int close(void* handle) {
+        delete static_cast<FontFile*>(handle);
+        return FLUID_OK;
+    }
+
+private:
+    static std::mutex& offeredMutex() {
+        static std::mutex m;
+        return m;
+    }
+    static QByteArray& offeredPath() {
+        static QByteArray p;
+        return p;
+    }
+    static std::shared_ptr<const SoundFontCut>& offered() {
+        static std::shared_ptr<const SoundFontCut> c;
+        return c;
+    }
+
+    QFile file_;
+    std::shared_ptr<const SoundFontCut> cut_;
+    qint64 at_ = 0;
+};
+
 // The one MIDI synthesiser, FluidSynth, playing through the mixer's music stream. Ours
 // rather than the mixer's own: the soundfont loads once, not with every piece, and
 // reverb and chorus, which a child does not miss, are off to keep the idle menu cheap.
@@ -264,42 +343,79 @@ public:
     }
 
     // Loads the soundfont the first time; the reason when it cannot.
-    QString ensure() {
-        if (synth_)
+    // Loads the synthesiser and a soundfont holding the piece's instruments; the reason
+    // when it cannot. The font is cut to the instruments the pieces so far use, and read
+    // again when a piece needs another.
+    QString ensure(const QByteArray& midi) {
+        const std::optional<QSet<int>> wanted = programsOf(midi);
+        if (synth_ && (fontWhole_ || (wanted && programs_.contains(*wanted))))
             return {};
-        int rate = 22050;
-        Uint16 format = 0;
-        sdl().Mix_QuerySpec(&rate, &format, &channels_);
-        fluid_settings_t* settings = sdl().new_fluid_settings();
-        sdl().fluid_settings_setnum(settings, "synth.sample-rate", rate);
-        sdl().fluid_settings_setint(settings, "synth.reverb.active", 0);
-        sdl().fluid_settings_setint(settings, "synth.chorus.active", 0);
-        sdl().fluid_settings_setint(settings, "synth.polyphony", 32);
-        sdl().fluid_settings_setnum(settings, "synth.gain", 1.0);
-        // Only the instruments a piece uses are read into memory, not the whole font.
-        sdl().fluid_settings_setint(settings, "synth.dynamic-sample-loading", 1);
-        fluid_synth_t* synth = sdl().new_fluid_synth(settings);
+        const bool fresh = !synth_;
+        fluid_settings_t* settings = settings_;
+        fluid_synth_t* synth = synth_;
+        if (fresh) {
+            int rate = 22050;
+            Uint16 format = 0;
+            sdl().Mix_QuerySpec(&rate, &format, &channels_);
+            settings = sdl().new_fluid_settings();
+            sdl().fluid_settings_setnum(settings, "synth.sample-rate", rate);
+            sdl().fluid_settings_setint(settings, "synth.reverb.active", 0);
+            sdl().fluid_settings_setint(settings, "synth.chorus.active", 0);
+            sdl().fluid_settings_setint(settings, "synth.polyphony", 32);
+            sdl().fluid_settings_setnum(settings, "synth.gain", 1.0);
+            // Only the samples of the instruments in use are read into memory.
+            sdl().fluid_settings_setint(settings, "synth.dynamic-sample-loading", 1);
+            synth = sdl().new_fluid_synth(settings);
+            if (synth) {
+                fluid_sfloader_t* loader = sdl().new_fluid_defsfloader(settings);
+                sdl().fluid_sfloader_set_callbacks(loader, &FontFile::open, &FontFile::read,
+                                                   &FontFile::seek, &FontFile::tell,
+                                                   &FontFile::close);
+                sdl().fluid_synth_add_sfloader(synth, loader); // tried before the plain one
+            }
+        }
         const QString font = soundFont();
-        if (!synth || font.isEmpty() ||
-            sdl().fluid_synth_sfload(synth, QFile::encodeName(font).constData(), 1) ==
-                FLUID_FAILED) {
-            if (synth)
-                sdl().delete_fluid_synth(synth);
-            sdl().delete_fluid_settings(settings);
+        // A pipe or a device named as the font would hold the game up reading it.
+        const bool usable = QFileInfo(font).isFile();
+        QSet<int> programs = programs_;
+        if (wanted)
+            programs.unite(*wanted);
+        std::shared_ptr<const SoundFontCut> cut;
+        if (QFile file(font); wanted && usable && file.open(QIODevice::ReadOnly))
+            if (std::optional<SoundFontCut> c = cutSoundFont(file, programs))
+                cut = std::make_shared<const SoundFontCut>(std::move(*c));
+        FontFile::offer(QFile::encodeName(font), cut);
+        const int id = synth && usable
+                           ? sdl().fluid_synth_sfload(synth, QFile::encodeName(font).constData(), 1)
+                           : FLUID_FAILED;
+        if (id == FLUID_FAILED) {
+            if (fresh) {
+                if (synth)
+                    sdl().delete_fluid_synth(synth);
+                sdl().delete_fluid_settings(settings);
+            }
             return font.isEmpty() ? QCoreApplication::translate(
                                         "SoundChannel", "no General MIDI soundfont is installed")
                                   : QCoreApplication::translate("SoundChannel",
                                                                 "the soundfont %1 cannot be loaded")
                                         .arg(font);
         }
-        sdl().fluid_synth_set_interp_method(synth, -1, FLUID_INTERP_LINEAR);
+        // The channels choose again from the new font as the old one goes.
+        if (fontId_ >= 0)
+            sdl().fluid_synth_sfunload(synth, fontId_, 1);
+        fontId_ = id;
+        fontWhole_ = !cut;
+        programs_ = programs;
+        if (fresh) {
+            sdl().fluid_synth_set_interp_method(synth, -1, FLUID_INTERP_LINEAR);
+            const std::lock_guard lock(mutex_);
+            settings_ = settings;
+            synth_ = synth;
+        }
 #ifdef __GLIBC__
-        // Reading the font frees a megabyte of small pieces the heap would keep.
+        // Reading the font frees many small pieces the heap would keep.
         malloc_trim(0);
 #endif
-        const std::lock_guard lock(mutex_);
-        settings_ = settings;
-        synth_ = synth;
         return {};
     }
 
@@ -337,6 +453,9 @@ public:
             sdl().delete_fluid_settings(settings_);
         synth_ = nullptr;
         settings_ = nullptr;
+        fontId_ = -1;
+        fontWhole_ = false;
+        programs_.clear();
     }
 
     // The mixer's music hook, on the audio thread. The synthesiser renders a long block
@@ -418,6 +537,11 @@ private:
     int channels_ = 2;
     bool playing_ = false;
     int totalTicks_ = 0;
+    // The soundfont loaded (UI thread only): its number, whether it is whole, and the
+    // program numbers of its presets when it is cut.
+    int fontId_ = -1;
+    bool fontWhole_ = false;
+    QSet<int> programs_;
     std::vector<Sint16> ahead_; // rendered, not yet played
     size_t taken_ = 0;
     bool endsInBlock_ = false;
@@ -546,7 +670,7 @@ QString SoundChannel::tryOpen() {
         if (!looksLikeMidi(bytes))
             return cannotOpen(name,
                               QCoreApplication::translate("SoundChannel", "it is not a MIDI file"));
-        const QString synth = device ? MidiSynth::instance().ensure() : QString();
+        const QString synth = device ? MidiSynth::instance().ensure(bytes) : QString();
         if (!synth.isEmpty())
             return cannotOpen(name, synth);
         musicBytes_ = std::move(bytes);

@@ -6,3 +6,6 @@ add_dependencies(tst_soundchannel content_root)
 vellorin_test(tst_soundoutput LIBS media content)
 add_dependencies(tst_soundoutput content_root)
 vellorin_test(tst_tanigif LIBS media pictures)
+# Renders with FluidSynth itself, to compare a cut soundfont with the whole one.
+vellorin_test(tst_soundfontcut LIBS media PkgConfig::FLUIDSYNTH)
+add_dependencies(tst_soundfontcut content_root)

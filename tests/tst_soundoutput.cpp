@@ -36,8 +36,9 @@ private slots:
         QDir::setCurrent(QStringLiteral(VELLORIN_SHIPPED_ROOT));
     }
 
+    // The second piece needs an instrument the first does not: the soundfont is read again.
     void musicAndWaveAreHeard() {
-        for (const char* name : {"sound/1.mid", "sound/howmany/dog_yes.wav"}) {
+        for (const char* name : {"sound/1.mid", "sound/2.mid", "sound/howmany/dog_yes.wav"}) {
             SoundChannel c;
             c.setFileName(QString::fromLatin1(name));
             c.Open();
