@@ -10,6 +10,10 @@
 // Run with the sound device the game would use, or SDL_AUDIODRIVER=dummy (it keeps the
 // device's pace). The music is off and nothing else plays, so the first buffer a channel
 // plays into holds the sound's first sample.
+//   build/dev/bench/clicktosound --soak [minutes, default 10]
+// Plays the music with rewards, replays and words over it, and times every mixer
+// callback from the gap between one and the next (the driver sleeps one buffer after
+// each): a callback longer than its buffer would leave a real device without sound.
 #include "contentroot.h"
 #include "howmanyform.h"
 #include "soundchannel.h"
@@ -27,6 +31,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -34,11 +39,22 @@ using Clock = std::chrono::steady_clock;
 std::atomic<bool> armed{false};
 std::atomic<Clock::rep> heard{0};
 std::atomic<int> bufferFrames{0};
+// The soak's record of the gaps between callbacks, in microseconds (audio thread only).
+std::atomic<bool> soaking{false};
+std::vector<int> gaps;
+Clock::time_point lastMix;
 
 // On the audio thread, after the mix: the first buffer a channel played into (a phrase's
 // file begins with a short silence of its own, which counts as sound leaving).
 void postMix(void*, Uint8*, int len) {
     bufferFrames = len / 4; // 16-bit stereo
+    if (soaking) {
+        const Clock::time_point now = Clock::now();
+        if (lastMix != Clock::time_point())
+            gaps.push_back(
+                int(std::chrono::duration_cast<std::chrono::microseconds>(now - lastMix).count()));
+        lastMix = now;
+    }
     if (armed && Mix_Playing(-1) > 0) {
         heard = Clock::now().time_since_epoch().count();
         armed = false;
@@ -86,9 +102,57 @@ void report(const char* what, std::vector<double> v) {
 }
 } // namespace
 
+// Music with the game's sounds over it for some minutes; the callbacks' times.
+int soak(int minutes) {
+    SoundChannel music;
+    music.setFileName(QStringLiteral("sound/1.mid"));
+    music.Open();
+    QObject::connect(&music, &SoundChannel::finished, [&] { music.Play(); });
+    music.Play();
+    Tform_howmany howmany;
+    Tform_ws ws;
+    howmany.show();
+    ws.show();
+    gaps.reserve(size_t(minutes) * 60 * 100);
+    soaking = true;
+    const auto end = Clock::now() + std::chrono::minutes(minutes);
+    for (int step = 0; Clock::now() < end; ++step) {
+        if (step % 4 == 0) {
+            howmany.button_againClick();
+            release(howmany.choice(howmany.answer()));
+        } else if (step % 4 == 1) {
+            release(ws.gif_yx);
+        } else {
+            speak({voicekey::number(1 + step % 10)});
+        }
+        const auto next = Clock::now() + std::chrono::milliseconds(1500);
+        while (Clock::now() < next) {
+            QCoreApplication::processEvents();
+            QThread::msleep(5);
+        }
+    }
+    soaking = false;
+    hush();
+    QThread::msleep(100);
+    const double period = 1e6 * bufferFrames / 22050;
+    const int sleep = 1000 * (bufferFrames * 1000 / 22050); // the dummy driver's own pause
+    std::vector<int> v = gaps;
+    std::sort(v.begin(), v.end());
+    const auto late = std::count_if(v.begin(), v.end(), [&](int g) { return g - sleep > period; });
+    std::printf("%d minutes, %zu callbacks of %d frames (%.1f ms): gap median %.1f ms, 99.9%% "
+                "%.1f ms, longest %.1f ms; callbacks longer than their buffer: %lld\n",
+                minutes, v.size(), bufferFrames.load(), period / 1000, v[v.size() / 2] / 1000.0,
+                v[v.size() * 999 / 1000] / 1000.0, v.back() / 1000.0, (long long)late);
+    for (size_t i = 0; i < gaps.size(); ++i)
+        if (gaps[i] - sleep > period)
+            std::printf("  at %.1f s: %.1f ms\n", double(i) * period / 1e6, gaps[i] / 1000.0);
+    return late == 0 ? 0 : 1;
+}
+
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    const int trials = argc > 1 ? std::max(5, std::atoi(argv[1])) : 60;
+    const bool soakRun = argc > 1 && std::string_view(argv[1]) == "--soak";
+    const int trials = argc > 1 && !soakRun ? std::max(5, std::atoi(argv[1])) : 60;
     setContentRoot(QStringLiteral(VELLORIN_ROOT_DIR));
     SetHomeDirectory();
     if (const QString problem = SoundChannel::startAudio(); !problem.isEmpty()) {
@@ -96,6 +160,12 @@ int main(int argc, char** argv) {
         return 1;
     }
     Mix_SetPostMix(postMix, nullptr);
+    if (soakRun) {
+        const int result = soak(argc > 2 ? std::max(1, std::atoi(argv[2])) : 10);
+        VoiceChannel::release();
+        SoundChannel::stopAudio();
+        return result;
+    }
 
     Tform_howmany howmany;
     Tform_ws ws;

@@ -52,7 +52,9 @@ int main(int argc, char** argv) {
             XEvent e;
             XNextEvent(d, &e);
             if (e.type == MapNotify && titleOf(d, e.xmap.window) == wanted) {
-                ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+                ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() -
+                                                               start)
+                         .count();
                 break;
             }
         }
