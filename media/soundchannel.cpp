@@ -58,9 +58,9 @@ namespace {
     X(fluid_synth_write_s16)                                                                       \
     X(fluid_synth_all_sounds_off)                                                                  \
     X(new_fluid_player)                                                                            \
-    X(delete_fluid_player) X(fluid_player_add_mem) X(fluid_player_play) X(fluid_player_stop)       \
-        X(fluid_player_get_status) X(fluid_player_get_total_ticks)                                 \
-            X(fluid_player_get_current_tick)
+    X(delete_fluid_player)                                                                         \
+    X(fluid_player_add_mem) X(fluid_player_play) X(fluid_player_stop) X(fluid_player_get_status)   \
+        X(fluid_player_get_total_ticks) X(fluid_player_get_current_tick)
 
 // The sound libraries' functions, loaded with the audio output.
 struct SoundApi {
@@ -342,7 +342,6 @@ public:
         return m;
     }
 
-    // Loads the soundfont the first time; the reason when it cannot.
     // Loads the synthesiser and a soundfont holding the piece's instruments; the reason
     // when it cannot. The font is cut to the instruments the pieces so far use, and read
     // again when a piece needs another.
@@ -441,7 +440,7 @@ public:
 
     bool playing() {
         const std::lock_guard lock(mutex_);
-        return playing_;
+        return playing_ || endsInBlock_; // until its end is heard
     }
 
     void release() {
