@@ -12,9 +12,10 @@ if(XVFB_RUN)
         list(GET parts 2 timeout)
         list(GET parts 3 screen)
         add_test(NAME ${name}
-                 COMMAND ${XVFB_RUN} -a -s "-screen 0 ${screen}x24"
+                 COMMAND ${XVFB_RUN} -a -s "-screen 0 ${screen}x24 -noreset"
                          ${CMAKE_CURRENT_SOURCE_DIR}/${script} $<TARGET_FILE:vellorin>)
-        # xvfb-run -a picks a free display racily: one X server test at a time.
+        # xvfb-run -a picks a free display racily: one X server test at a time. The server
+        # is not reset when the game ends, or the next start may find it going away.
         set_tests_properties(${name} PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy;${VELLORIN_TEST_LOCALE}"
                              TIMEOUT ${timeout} RESOURCE_LOCK xserver)
     endforeach()
@@ -23,7 +24,7 @@ endif()
 # the screenshots are left in the build folder to look at.
 if(XVFB_RUN)
     add_test(NAME e2e_language
-             COMMAND ${XVFB_RUN} -a -s "-screen 0 1024x768x24"
+             COMMAND ${XVFB_RUN} -a -s "-screen 0 1024x768x24 -noreset"
                      ${CMAKE_CURRENT_SOURCE_DIR}/e2e-language.sh $<TARGET_FILE:vellorin>
                      ${CMAKE_CURRENT_BINARY_DIR}/language-screenshots)
     set_tests_properties(e2e_language PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy" TIMEOUT 120
