@@ -3,22 +3,13 @@
 // The music's own cost: FluidSynth rendering the menu's pieces with the game's settings,
 // in the game's 4096-frame blocks, and for comparison in 256-frame calls (what a call
 // per mixer buffer would cost). A second of music in N ms is N/10 % of a core.
+#include "soundfontcut.h"
+
 #include <QFile>
-#include <QStandardPaths>
 #include <benchmark/benchmark.h>
 #include <fluidsynth.h>
 
 namespace {
-QString systemFont() {
-    for (const char* name : {"sounds/sf2/default-GM.sf2", "sounds/sf2/TimGM6mb.sf2"}) {
-        const QString found =
-            QStandardPaths::locate(QStandardPaths::GenericDataLocation, QLatin1String(name));
-        if (!found.isEmpty())
-            return found;
-    }
-    return {};
-}
-
 void secondOfMusic(benchmark::State& state, int piece) {
     const int block = int(state.range(0));
     fluid_settings_t* settings = new_fluid_settings();
@@ -29,7 +20,8 @@ void secondOfMusic(benchmark::State& state, int piece) {
     fluid_settings_setint(settings, "synth.dynamic-sample-loading", 1);
     fluid_synth_t* synth = new_fluid_synth(settings);
     QFile midi(QStringLiteral(VELLORIN_ROOT_DIR "/sound/%1.mid").arg(piece));
-    if (fluid_synth_sfload(synth, QFile::encodeName(systemFont()).constData(), 1) == FLUID_FAILED ||
+    if (fluid_synth_sfload(synth, QFile::encodeName(generalMidiFont()).constData(), 1) ==
+            FLUID_FAILED ||
         !midi.open(QIODevice::ReadOnly)) {
         state.SkipWithError("no soundfont or piece");
         return;

@@ -11,7 +11,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
-#include <QStandardPaths>
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <algorithm>
@@ -59,7 +58,8 @@ namespace {
     X(fluid_synth_all_sounds_off)                                                                  \
     X(new_fluid_player)                                                                            \
     X(delete_fluid_player)                                                                         \
-    X(fluid_player_add_mem) X(fluid_player_play) X(fluid_player_stop) X(fluid_player_get_status)   \
+    X(fluid_player_add_mem)                                                                        \
+    X(fluid_player_play) X(fluid_player_stop) X(fluid_player_get_status)                           \
         X(fluid_player_get_total_ticks) X(fluid_player_get_current_tick)
 
 // The sound libraries' functions, loaded with the audio output.
@@ -122,21 +122,6 @@ bool openDevice() {
         return false;
     }
     return true;
-}
-
-// The system's General MIDI soundfont, unless the environment names one.
-QString soundFont() {
-    const QString named = qEnvironmentVariable("SDL_SOUNDFONTS").section(u':', 0, 0);
-    if (!named.isEmpty())
-        return named;
-    for (const char* name :
-         {"sounds/sf2/default-GM.sf2", "sounds/sf2/FluidR3_GM.sf2", "sounds/sf2/TimGM6mb.sf2"}) {
-        const QString found =
-            QStandardPaths::locate(QStandardPaths::GenericDataLocation, QLatin1String(name));
-        if (!found.isEmpty())
-            return found;
-    }
-    return {};
 }
 
 SoundChannel* ownerOf(int mixerChannel) {
@@ -373,7 +358,7 @@ public:
                 sdl().fluid_synth_add_sfloader(synth, loader); // tried before the plain one
             }
         }
-        const QString font = soundFont();
+        const QString font = generalMidiFont();
         // A pipe or a device named as the font would hold the game up reading it.
         const bool usable = QFileInfo(font).isFile();
         QSet<int> programs = programs_;

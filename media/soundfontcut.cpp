@@ -4,6 +4,7 @@
 
 #include <QIODevice>
 #include <QList>
+#include <QStandardPaths>
 #include <cstring>
 #include <vector>
 
@@ -41,6 +42,20 @@ struct Table {
 constexpr quint32 instrumentGenerator = 41;
 constexpr qint64 longestPresetData = 16 << 20;
 } // namespace
+
+QString generalMidiFont() {
+    const QString named = qEnvironmentVariable("SDL_SOUNDFONTS").section(u':', 0, 0);
+    if (!named.isEmpty())
+        return named;
+    for (const char* name :
+         {"sounds/sf2/default-GM.sf2", "sounds/sf2/FluidR3_GM.sf2", "sounds/sf2/TimGM6mb.sf2"}) {
+        const QString found =
+            QStandardPaths::locate(QStandardPaths::GenericDataLocation, QLatin1String(name));
+        if (!found.isEmpty())
+            return found;
+    }
+    return {};
+}
 
 std::optional<QSet<int>> programsOf(const QByteArray& midi) {
     QSet<int> programs{0};

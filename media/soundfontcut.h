@@ -14,6 +14,10 @@ class QIODevice;
 // functions cut a soundfont's preset data down to the instruments a piece uses; the
 // sample data stays where it is in the file.
 
+// The system's General MIDI soundfont, unless SDL_SOUNDFONTS names one; empty when there
+// is none.
+QString generalMidiFont();
+
 // The program numbers a MIDI piece chooses, 0 (every channel's first) among them;
 // nothing when the piece cannot be read to its end.
 std::optional<QSet<int>> programsOf(const QByteArray& midi);

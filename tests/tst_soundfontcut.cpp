@@ -3,7 +3,6 @@
 #include "soundfontcut.h"
 
 #include <QBuffer>
-#include <QStandardPaths>
 #include <QtTest>
 #include <fluidsynth.h>
 #include <memory>
@@ -17,17 +16,6 @@ QByteArray midiWith(const QByteArray& trackHex) {
     for (int shift : {24, 16, 8, 0})
         midi += char(track.size() >> shift & 0xff);
     return midi + track;
-}
-
-QString systemFont() {
-    for (const char* name :
-         {"sounds/sf2/default-GM.sf2", "sounds/sf2/FluidR3_GM.sf2", "sounds/sf2/TimGM6mb.sf2"}) {
-        const QString found =
-            QStandardPaths::locate(QStandardPaths::GenericDataLocation, QLatin1String(name));
-        if (!found.isEmpty())
-            return found;
-    }
-    return {};
 }
 
 // What the game's synthesiser makes of a piece with this font, for so many seconds.
@@ -92,7 +80,7 @@ private slots:
     }
     void piecesSoundTheSame() {
         QFETCH(int, piece);
-        const QString font = systemFont();
+        const QString font = generalMidiFont();
         if (font.isEmpty())
             QSKIP("no General MIDI soundfont is installed");
         QFile midiFile(QStringLiteral(VELLORIN_SHIPPED_ROOT "/sound/%1.mid").arg(piece));
@@ -137,7 +125,7 @@ private slots:
     void damagedFontIsLeftWhole() {
         QFETCH(QByteArray, patch);
         QFETCH(bool, cuts);
-        const QString font = systemFont();
+        const QString font = generalMidiFont();
         if (font.isEmpty())
             QSKIP("no General MIDI soundfont is installed");
         QFile real(font);
