@@ -7,7 +7,7 @@ shots=${2:-}
 home=$(mktemp -d)
 pid=""
 trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -rf "$home"' EXIT
-[ -n "$shots" ] && mkdir -p "$shots"
+if [ -n "$shots" ]; then mkdir -p "$shots"; fi
 
 fail() { echo "FAIL ($case): $*"; exit 1; }
 window() { # the id of the visible window whose title matches, waiting for it
