@@ -70,13 +70,16 @@ std::unique_ptr<Tform_main> createWindows(Windows& w) {
 }
 
 int runApplication() {
+    return runApplication(QApplication::arguments());
+}
+
+int runApplication(const QStringList& arguments, QStringList problems) {
     std::unique_ptr<Tform_main> main;
     std::unique_ptr<WindowKeeper> keeper;
     Windows windows;
-    QStringList problems;
     try {
         prepareApplication();
-        const Options options = readOptions(QApplication::arguments(), &problems);
+        const Options options = readOptions(arguments, &problems);
         useLanguage(options.language);
         VoiceChannel::instance().setEnabled(options.voice);
         GameForm::setScanning(options.scan ? options.scanSeconds * 1000 : 0);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 class Tform_main;
@@ -29,5 +30,9 @@ void useLanguage(const QString& setting);
 // Creates the five windows; the game windows belong to the menu. The icon every
 // window uses is set once the menu is on screen.
 std::unique_ptr<Tform_main> createWindows(Windows& windows);
-// Start-up and the message loop; returns the exit code.
+// Start-up and the message loop; returns the exit code. `arguments` are the command
+// line, the program's name first; `problems` what was already found wrong, reported
+// with the settings' own.
+int runApplication(const QStringList& arguments, QStringList problems = {});
+// The same with the application's own arguments.
 int runApplication();

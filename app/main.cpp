@@ -1,8 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Vellorin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "application.h"
+#include "options.h"
 
 #include <QApplication>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -32,16 +34,78 @@ void startupMessage(QtMsgType type, const QMessageLogContext& context, const QSt
         return;
     qtHandler(type, context, message);
 }
+
+// Qt's other platforms put the game where no child sees it (offscreen, minimal), take
+// over a console (linuxfb) or listen on the network for anyone (vnc). The name of the
+// first one asked for that is not a desktop's, or empty.
+QString notADesktop() {
+    static const QStringList desktops = {QStringLiteral("xcb"), QStringLiteral("wayland"),
+                                         QStringLiteral("wayland-egl"), QStringLiteral("windows"),
+                                         QStringLiteral("cocoa")};
+    const QStringList asked =
+        qEnvironmentVariable("QT_QPA_PLATFORM").split(u';', Qt::SkipEmptyParts);
+    for (const QString& entry : asked) {
+        const QString name = entry.section(u':', 0, 0).trimmed();
+        if (!desktops.contains(name))
+            return name.isEmpty() ? entry : name;
+    }
+    return {};
+}
+
+// Qt takes QT_SCALE_FACTOR as it starts. One outside the sizes the game is drawn at
+// makes windows larger than any screen, or none at all: the game then fits the screen.
+void checkScaleFactor(QStringList* problems) {
+    if (!qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
+        return;
+    const QString value = qEnvironmentVariable("QT_SCALE_FACTOR");
+    bool number = false;
+    const double factor = value.trimmed().toDouble(&number);
+    if (number && std::isfinite(factor) && factor >= 0.5 && factor <= 4)
+        return;
+    qunsetenv("QT_SCALE_FACTOR");
+    if (!value.trimmed().isEmpty())
+        *problems << QStringLiteral("QT_SCALE_FACTOR \"%1\" is not used: it accepts 0.5 to 4; "
+                                    "the game is drawn at the size that fits the screen")
+                         .arg(value);
+}
+
+// The game needs no bus. A bus that runs is kept (screen readers come through it), but
+// an "autolaunch:" address, or none, would start one through dbus-launch: a daemon
+// that outlives the game and writes under the home folder.
+void keepToRunningBus() {
+    QList<QByteArray> kept;
+    for (const QByteArray& entry : qgetenv("DBUS_SESSION_BUS_ADDRESS").split(';'))
+        if (!entry.trimmed().isEmpty() && !entry.trimmed().startsWith("autolaunch:"))
+            kept << entry;
+    qputenv("DBUS_SESSION_BUS_ADDRESS", kept.isEmpty() ? QByteArray("disabled:") : kept.join(';'));
+}
 } // namespace
 
 int main(int argc, char** argv) {
-    // With no session bus, the first D-Bus client would start one through dbus-launch,
-    // a daemon that outlives the game and writes under the home folder. The game needs
-    // no bus; an address no bus answers keeps anything from being started.
-    if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
-        qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    // Help and the version need no desktop.
+    if (const QString info = informationAskedFor(arguments); !info.isEmpty()) {
+        std::fputs(info.toLocal8Bit().constData(), stdout);
+        return 0;
+    }
+    if (const QString platform = notADesktop(); !platform.isEmpty()) {
+        std::fprintf(stderr,
+                     "Vellorin needs a graphical desktop (X11 or Wayland), and QT_QPA_PLATFORM "
+                     "asks for \"%s\".\n",
+                     platform.toLocal8Bit().constData());
+        return 1;
+    }
+    QStringList problems;
+    checkScaleFactor(&problems);
+    keepToRunningBus();
     qtHandler = qInstallMessageHandler(startupMessage);
-    QApplication app(argc, argv);
+    // Qt sees none of the arguments: the game takes only its own (a style sheet, a window
+    // geometry or a mirrored layout from the command line are not the family's game).
+    int qtArgc = 1;
+    char* qtArgv[] = {argv[0], nullptr};
+    QApplication app(qtArgc, qtArgv);
     qInstallMessageHandler(qtHandler);
-    return runApplication();
+    return runApplication(arguments, problems);
 }

@@ -5,8 +5,8 @@
 #include "language.h"
 #include "settings.h"
 
-#include <QCommandLineParser>
 #include <QCoreApplication>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -76,71 +76,240 @@ QString inFile(const char* name) {
 QString flag(const char* name) {
     return QStringLiteral("The option --%1").arg(QLatin1String(name));
 }
-} // namespace
 
-Options readOptions(const QStringList& arguments, QStringList* problems) {
-    Options o;
-    // One row a setting: its name in the file and on the command line, and how its value
-    // is read.
-    struct Setting {
-        const char* name;
-        const char* help;
-        const char* values;
-        std::function<void(const QString& value, const QString& where)> read;
-    };
-    const Setting settings[] = {
+// One row a setting: its name in the file and on the command line, and how its value
+// is read.
+struct Setting {
+    const char* name;
+    const char* help;
+    const char* values;
+    std::function<void(Options&, const QString& value, const QString& where, QStringList*)> read;
+    bool onOff() const { return qstrcmp(values, "on|off") == 0; }
+};
+
+const std::vector<Setting>& settingTable() {
+    static const std::vector<Setting> table = {
         {"voice", "Spoken prompts and words: on or off.", "on|off",
-         [&](const QString& v, const QString& w) { onOff(v, w, o.voice, problems); }},
+         [](Options& o, const QString& v, const QString& w, QStringList* p) {
+             onOff(v, w, o.voice, p);
+         }},
         {"scale", "How large the windows are drawn: auto, or 0.5 to 4 in steps of 0.25.",
          "auto|factor",
-         [&](const QString& v, const QString& w) { scale(v, w, o.scale, problems); }},
+         [](Options& o, const QString& v, const QString& w, QStringList* p) {
+             scale(v, w, o.scale, p);
+         }},
         {"fullscreen", "Fill the whole screen: on or off (F11).", "on|off",
-         [&](const QString& v, const QString& w) { onOff(v, w, o.fullScreen, problems); }},
+         [](Options& o, const QString& v, const QString& w, QStringList* p) {
+             onOff(v, w, o.fullScreen, p);
+         }},
         {"lock",
          "Full screen that only a parent can leave (hold Ctrl+Shift+Q for two seconds): on or "
          "off.",
-         "on|off", [&](const QString& v, const QString& w) { onOff(v, w, o.lock, problems); }},
+         "on|off",
+         [](Options& o, const QString& v, const QString& w, QStringList* p) {
+             onOff(v, w, o.lock, p);
+         }},
         {"language",
          "The language of the texts, the words and the voice: auto (the system's) or a code "
          "such as en, fr, de, es.",
          "auto|code",
-         [&](const QString& v, const QString& w) { languageCode(v, w, o.language, problems); }},
+         [](Options& o, const QString& v, const QString& w, QStringList* p) {
+             languageCode(v, w, o.language, p);
+         }},
         {"scan",
          "For one switch: the highlight steps by itself, and any key or click chooses: on or "
          "off.",
-         "on|off", [&](const QString& v, const QString& w) { onOff(v, w, o.scan, problems); }},
+         "on|off",
+         [](Options& o, const QString& v, const QString& w, QStringList* p) {
+             onOff(v, w, o.scan, p);
+         }},
         {"scan_seconds", "How long the highlight stays on each control when scanning: 1 to 5.",
          "seconds",
-         [&](const QString& v, const QString& w) { seconds(v, w, o.scanSeconds, problems); }},
+         [](Options& o, const QString& v, const QString& w, QStringList* p) {
+             seconds(v, w, o.scanSeconds, p);
+         }},
     };
+    return table;
+}
 
-    // A missing or unreadable settings file is reported where the game needs it.
-    const QHash<QString, QString> file = readSettings(nullptr).play;
-    for (const Setting& s : settings) {
+const Setting* findSetting(const QString& name) {
+    for (const Setting& s : settingTable())
+        if (name == QLatin1String(s.name))
+            return &s;
+    return nullptr;
+}
+
+// Edits that turn one word into the other (letters added, removed or changed).
+qsizetype distance(const QString& a, const QString& b) {
+    std::vector<qsizetype> row(b.size() + 1);
+    for (qsizetype j = 0; j <= b.size(); ++j)
+        row[j] = j;
+    for (qsizetype i = 1; i <= a.size(); ++i) {
+        qsizetype diagonal = row[0];
+        row[0] = i;
+        for (qsizetype j = 1; j <= b.size(); ++j) {
+            const qsizetype above = row[j];
+            row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] != b[j - 1])});
+            diagonal = above;
+        }
+    }
+    return row[b.size()];
+}
+
+// The known name a mistyped one most likely meant, or empty when none is near.
+QString closest(const QString& name, const QStringList& known) {
+    QString best;
+    qsizetype bestDistance = 3; // two slips at most
+    for (const QString& k : known) {
+        const qsizetype d = distance(name.toLower(), k);
+        if (d < bestDistance) {
+            best = k;
+            bestDistance = d;
+        }
+    }
+    return best;
+}
+
+QStringList settingNames() {
+    QStringList names;
+    for (const Setting& s : settingTable())
+        names << QLatin1String(s.name);
+    return names;
+}
+
+bool isHelp(const QString& a) {
+    return a == u"--help" || a == u"-help" || a == u"-h" || a == u"-?" || a == u"--help-all";
+}
+bool isVersion(const QString& a) {
+    return a == u"--version" || a == u"-version" || a == u"-v";
+}
+
+// The settings file: a file that cannot be read, and names it does not have, said once.
+void readFile(Options& o, QStringList* problems) {
+    QString why;
+    const Settings file = readSettings(&why);
+    if (!why.isEmpty()) {
+        *problems << QStringLiteral("Cannot read vellorin.ini: %1; every setting has its default")
+                         .arg(why);
+        return;
+    }
+    const QStringList known = settingNames();
+    const QStringList sections = {QStringLiteral("play"), QStringLiteral("publisher"),
+                                  QStringLiteral("database")};
+    for (const QString& name : file.names) {
+        const qsizetype slash = name.indexOf(u'/');
+        const QString section = name.left(slash);
+        const QString key = name.mid(slash + 1);
+        if (key.isEmpty()             ? sections.contains(section)
+            : section == u"play"      ? known.contains(key)
+            : section == u"publisher" ? key == u"home_page"
+            : section == u"database"  ? key == u"password"
+                                      : !section.isEmpty()) // its section is reported
+            continue;
+        QString problem;
+        if (section.isEmpty()) {
+            problem = QStringLiteral("%1 in vellorin.ini is outside a section").arg(key);
+            if (known.contains(key))
+                problem += QStringLiteral(": it belongs under [play]");
+        } else if (key.isEmpty()) {
+            problem = QStringLiteral("The section [%1] in vellorin.ini is not known").arg(section);
+            const QString near = closest(section, sections);
+            if (!near.isEmpty())
+                problem += QStringLiteral(": did you mean [%1]?").arg(near);
+        } else {
+            problem =
+                QStringLiteral("%1 in vellorin.ini's [%2] is not a setting").arg(key, section);
+            const QString near =
+                closest(key, section == u"play"        ? known
+                             : section == u"publisher" ? QStringList{QStringLiteral("home_page")}
+                                                       : QStringList{QStringLiteral("password")});
+            if (!near.isEmpty())
+                problem = QStringLiteral("%1: did you mean %2?").arg(key, near);
+        }
+        *problems << problem;
+    }
+    for (const Setting& s : settingTable()) {
         const QString name = QLatin1String(s.name);
-        if (file.contains(name))
-            s.read(file.value(name), inFile(s.name));
+        if (file.play.contains(name))
+            s.read(o, file.play.value(name), inFile(s.name), problems);
     }
+}
+} // namespace
 
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Vellorin, learning games for ages 3 to 6"));
-    const QCommandLineOption help = parser.addHelpOption();
-    const QCommandLineOption version = parser.addVersionOption();
-    QList<QCommandLineOption> flags;
-    for (const Setting& s : settings)
-        flags << QCommandLineOption(QLatin1String(s.name), QString::fromUtf8(s.help),
-                                    QLatin1String(s.values));
-    parser.addOptions(flags);
-    if (!parser.parse(arguments)) {
-        *problems << parser.errorText();
-        return o;
+Options readOptions(const QStringList& arguments, QStringList* problems) {
+    Options o;
+    readFile(o, problems);
+    // Each flag on its own: one that is not understood leaves the others applied. A
+    // value may follow its flag after "=" or apart; an on-or-off flag alone means on.
+    const QStringList known = settingNames();
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& a = arguments[i];
+        if (isHelp(a) || isVersion(a))
+            continue;
+        if (!a.startsWith(u'-') || a == u"-" || a == u"--") {
+            *problems << QStringLiteral("\"%1\" is not understood: Vellorin takes only its options "
+                                        "(vellorin --help lists them)")
+                             .arg(a);
+            continue;
+        }
+        const QString body = a.mid(a.startsWith(u"--") ? 2 : 1);
+        const qsizetype eq = body.indexOf(u'=');
+        const QString name = eq < 0 ? body : body.left(eq);
+        const Setting* s = findSetting(name);
+        if (!s) {
+            QString problem = QStringLiteral("Unknown option '%1'").arg(name);
+            const QString near = closest(name, known);
+            if (!near.isEmpty())
+                problem += QStringLiteral(": did you mean --%1?").arg(near);
+            else
+                problem += u'.';
+            *problems << problem;
+            continue;
+        }
+        QString value;
+        if (eq >= 0) {
+            value = body.mid(eq + 1);
+        } else if (i + 1 < arguments.size() &&
+                   (s->onOff() ? QStringList{QStringLiteral("on"), QStringLiteral("off")}.contains(
+                                     arguments[i + 1].trimmed().toLower())
+                               : !arguments[i + 1].startsWith(u'-'))) {
+            value = arguments[++i];
+        } else if (s->onOff()) {
+            value = QStringLiteral("on");
+        } else {
+            *problems << QStringLiteral("The option --%1 needs a value: %2")
+                             .arg(name, QLatin1String(s->values));
+            continue;
+        }
+        s->read(o, value, flag(s->name), problems);
     }
-    if (parser.isSet(help))
-        parser.showHelp(0);
-    if (parser.isSet(version))
-        parser.showVersion();
-    for (qsizetype i = 0; i < flags.size(); ++i)
-        if (parser.isSet(flags[i]))
-            settings[i].read(parser.value(flags[i]), flag(settings[i].name));
+    problems->removeDuplicates();
     return o;
+}
+
+QString informationAskedFor(const QStringList& arguments) {
+    bool help = false;
+    bool version = false;
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        help = help || isHelp(arguments[i]);
+        version = version || isVersion(arguments[i]);
+    }
+    if (!help)
+        return version ? QStringLiteral("vellorin 1.0\n") : QString();
+    QString text = QStringLiteral("Usage: vellorin [options]\n"
+                                  "Vellorin, learning games for ages 3 to 6\n\n"
+                                  "Options (also settings in vellorin.ini's [play]):\n");
+    QList<QPair<QString, QString>> rows;
+    for (const Setting& s : settingTable())
+        rows.append(
+            {QStringLiteral("--%1=<%2>").arg(QLatin1String(s.name), QLatin1String(s.values)),
+             QString::fromUtf8(s.help)});
+    rows.append({QStringLiteral("-h, --help"), QStringLiteral("Shows this help and ends.")});
+    rows.append({QStringLiteral("-v, --version"), QStringLiteral("Shows the version and ends.")});
+    qsizetype width = 0;
+    for (const auto& r : rows)
+        width = std::max(width, r.first.size());
+    for (const auto& r : rows)
+        text += QStringLiteral("  %1  %2\n").arg(r.first.leftJustified(width), r.second);
+    return text;
 }

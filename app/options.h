@@ -18,6 +18,12 @@ struct Options {
 };
 
 // The options from the settings file and the command line (the program's name
-// first). What cannot be understood is put in `problems`, each naming the setting and
-// what it accepts; the default is then used.
+// first). Every flag that is understood is applied; what cannot be understood (a value,
+// a flag or a setting that does not exist, a settings file that cannot be read) is put
+// in `problems`, each once, naming the setting and what it accepts; the default is
+// then used.
 Options readOptions(const QStringList& arguments, QStringList* problems);
+
+// --help, --help-all, -h, -? and --version: the text to print, or empty when none is
+// asked for. Needs no display and no application object.
+QString informationAskedFor(const QStringList& arguments);

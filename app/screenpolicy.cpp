@@ -2,10 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "screenpolicy.h"
 
+#include "homepage.h"
 #include "placement.h"
 
 #include <QApplication>
 #include <QDialog>
+#include <QGraphicsProxyWidget>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QKeyEvent>
 #include <QScreen>
 #include <QWidget>
@@ -15,9 +19,17 @@
 
 namespace screenscale {
 namespace {
+double belowOne = 1;
+
 bool fits(double factor, QSize available, double share) {
     return largestWindow.width() * factor <= available.width() * share &&
            largestWindow.height() * factor <= available.height() * share;
+}
+
+// Qt sizes a window in device pixels as the rounded product of its size and the factor,
+// and back the other way.
+bool roundTrips(int device, double factor) {
+    return qRound(qRound(device / factor) * factor) == device;
 }
 } // namespace
 
@@ -26,12 +38,26 @@ double choose(double requested, QSize available) {
     const double share = requested > 0 ? 1.0 : 0.85;
     while (f > 0.5 && !fits(f, available, share))
         f -= 0.25;
+    // A small screen that holds a game window whole shows it at its own size.
+    if (requested == 0 && f < 1 && fits(1, available, 1.0))
+        f = 1;
     return f;
 }
 
-double fitting(QSize available) {
-    return std::max(0.5, std::min(double(available.width()) / largestWindow.width(),
-                                  double(available.height()) / largestWindow.height()));
+double fitting(QSize screen) {
+    const double best = std::max(0.5, std::min(double(screen.width()) / largestWindow.width(),
+                                               double(screen.height()) / largestWindow.height()));
+    // Below 1 the keeper draws the windows itself, at any factor.
+    if (best < 1)
+        return best;
+    // The largest factor up to the best at which both sides of the screen are whole in
+    // the program's pixels: the screen's height in them, counted up from the best.
+    for (int h = int(std::ceil(screen.height() / best)); h < screen.height(); ++h) {
+        const double f = double(screen.height()) / h;
+        if (f >= 1 && roundTrips(screen.width(), f) && roundTrips(screen.height(), f))
+            return f;
+    }
+    return 1;
 }
 
 void apply(double factor) {
@@ -42,16 +68,76 @@ void apply(double factor) {
     // was chosen in, so that one stays on top.
     bool given = false;
     const double user = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&given);
-    QHighDpiScaling::setGlobalFactor(given && user > 0 ? user * factor : factor);
+    const double total = given && user > 0 ? user * factor : factor;
+    // Qt's painter draws nothing at less than a device pixel a pixel.
+    belowOne = std::min(1.0, total);
+    QHighDpiScaling::setGlobalFactor(std::max(1.0, total));
+}
+
+double drawnBelowOne() {
+    return belowOne;
 }
 } // namespace screenscale
 
 namespace {
 const char* const stageName = "stage";
+const char* const viewName = "stageview";
 
-bool isChord(const QKeyEvent* k) {
-    return k->key() == Qt::Key_Q && (k->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier)) ==
-                                        (Qt::ControlModifier | Qt::ShiftModifier);
+// The physical Q, wherever the layout puts its letter (a Russian or Greek keyboard
+// too); tests' keys carry no scan code.
+bool isQ(const QKeyEvent* k) {
+#if defined(Q_OS_WIN)
+    constexpr quint32 q = 0x10;
+#elif defined(Q_OS_MACOS)
+    constexpr quint32 q = 0; // scan codes are not given; its letter decides
+#else
+    constexpr quint32 q = 24; // evdev's Q, as X11 and Wayland number it
+#endif
+    return q && k->nativeScanCode() ? k->nativeScanCode() == q : k->key() == Qt::Key_Q;
+}
+
+// A physical key, told apart from the others through key repeat and modifiers.
+quint32 identity(const QKeyEvent* k) {
+    return k->nativeScanCode() ? k->nativeScanCode() : 0x80000000u | quint32(k->key());
+}
+
+// Below 1, a window shows its stage through a view that draws it smaller: Qt's own
+// painting stops at one device pixel a pixel. The view takes no keyboard focus, so keys
+// reach the window as they do at every other size.
+class StageView : public QGraphicsView {
+public:
+    StageView(QWidget* window, QWidget* stage, double factor) : QGraphicsView(window) {
+        setObjectName(QLatin1String(viewName));
+        setFocusPolicy(Qt::NoFocus);
+        viewport()->setFocusPolicy(Qt::NoFocus);
+        setFrameShape(QFrame::NoFrame);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform |
+                       QPainter::TextAntialiasing);
+        setBackgroundRole(window->backgroundRole());
+        setBackgroundBrush(window->palette().brush(window->backgroundRole()));
+        auto* scene = new QGraphicsScene(this);
+        scene->setFont(window->font());
+        scene->setPalette(window->palette());
+        // The stage leaves the window for the scene: it keeps the window's looks.
+        stage->setParent(nullptr);
+        stage->setFont(window->font());
+        stage->setPalette(window->palette());
+        proxy_ = scene->addWidget(stage);
+        scene->setSceneRect(QRectF(QPointF(), QSizeF(stage->size())));
+        setScene(scene);
+        setTransform(QTransform::fromScale(factor, factor));
+        setAlignment(Qt::AlignCenter);
+    }
+    QWidget* stage() const { return proxy_->widget(); }
+
+private:
+    QGraphicsProxyWidget* proxy_;
+};
+
+QSize scaledUp(QSize size, double factor) {
+    return QSize(int(std::ceil(size.width() * factor)), int(std::ceil(size.height() * factor)));
 }
 } // namespace
 
@@ -60,17 +146,35 @@ WindowKeeper::WindowKeeper(bool fullScreen, bool lock, QObject* parent)
     hold_.setSingleShot(true);
     hold_.setInterval(unlockHoldMs);
     connect(&hold_, &QTimer::timeout, this, [this] {
+        if (!locked_ || !chordHeld())
+            return;
         locked_ = false;
+        front_.stop();
+        setHomePageBlocked(false);
         emit unlocked();
     });
+    settle_.setSingleShot(true);
+    settle_.setInterval(repeatGapMs);
+    connect(&settle_, &QTimer::timeout, this, &WindowKeeper::settleReleases);
+    front_.setInterval(frontCheckMs);
+    connect(&front_, &QTimer::timeout, this, &WindowKeeper::keepInFront);
+    // Nothing opens over a locked game: a browser would be the child's way out.
+    setHomePageBlocked(lock);
+    if (lock)
+        front_.start();
     qApp->installEventFilter(this);
 }
 
 WindowKeeper::~WindowKeeper() {
     qApp->removeEventFilter(this);
+    if (locked_)
+        setHomePageBlocked(false);
 }
 
 QWidget* WindowKeeper::stageOf(QWidget* window) {
+    if (auto* view =
+            window->findChild<StageView*>(QLatin1String(viewName), Qt::FindDirectChildrenOnly))
+        return view->stage();
     return window->findChild<QWidget*>(QLatin1String(stageName), Qt::FindDirectChildrenOnly);
 }
 
@@ -91,6 +195,10 @@ void WindowKeeper::manage(QWidget* window) {
         child->setGeometry(place);
         child->setVisible(!hidden);
     }
+    if (const double f = screenscale::drawnBelowOne(); f < 1) {
+        stage->setAutoFillBackground(true);
+        new StageView(window, stage, f);
+    }
     windows_ << window;
     window->installEventFilter(this);
     arrange(window);
@@ -107,7 +215,8 @@ void WindowKeeper::setFullScreen(bool on) {
 
 void WindowKeeper::arrange(QWidget* window) {
     QWidget* stage = stageOf(window);
-    const QSize size = stage->size();
+    auto* view = window->findChild<StageView*>(QLatin1String(viewName), Qt::FindDirectChildrenOnly);
+    const QSize size = view ? scaledUp(stage->size(), screenscale::drawnBelowOne()) : stage->size();
     if (fullScreen_) {
         window->setMinimumSize(0, 0);
         window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
@@ -120,7 +229,10 @@ void WindowKeeper::arrange(QWidget* window) {
     } else {
         window->setWindowState(window->windowState() & ~Qt::WindowFullScreen);
         window->setFixedSize(size);
-        stage->move(0, 0);
+        if (view)
+            view->setGeometry(QRect(QPoint(), size));
+        else
+            stage->move(0, 0);
         if (window->isVisible())
             centreOnScreen(window);
     }
@@ -133,29 +245,96 @@ bool WindowKeeper::managed(QObject* o) const {
     return false;
 }
 
+bool WindowKeeper::chordHeld() const {
+    if (held_.size() != 3)
+        return false;
+    bool control = false, shift = false, q = false;
+    for (int key : held_) {
+        control = control || key == Qt::Key_Control;
+        shift = shift || key == Qt::Key_Shift;
+        q = q || key == Qt::Key_Q;
+    }
+    return control && shift && q;
+}
+
+void WindowKeeper::keyDown(const QKeyEvent* k) {
+    const quint32 id = identity(k);
+    // Its release was the key repeating: it never left.
+    if (releasing_.remove(id) || held_.contains(id))
+        return;
+    held_.insert(id, isQ(k) ? int(Qt::Key_Q) : k->key());
+    // The gesture starts when its last key goes down, and only then: a fourth key
+    // cancels it until the three are pressed again.
+    if (chordHeld())
+        hold_.start();
+    else
+        hold_.stop();
+}
+
+void WindowKeeper::keyUp(const QKeyEvent* k) {
+    if (k->isAutoRepeat() || !held_.contains(identity(k)))
+        return;
+    releasing_.insert(identity(k));
+    settle_.start();
+}
+
+void WindowKeeper::settleReleases() {
+    for (quint32 id : std::as_const(releasing_))
+        held_.remove(id);
+    releasing_.clear();
+    if (!chordHeld())
+        hold_.stop();
+}
+
+void WindowKeeper::keepInFront() {
+    if (!locked_)
+        return;
+    // A game (or a report) over the menu is the one in front.
+    QWidget* top = QApplication::activeModalWidget();
+    if (!top)
+        for (QWidget* w : std::as_const(windows_))
+            if (w && w->isVisible() && !qobject_cast<QDialog*>(w))
+                top = w;
+    if (!top || !top->isVisible())
+        return;
+    if (managed(top) && (top->isMinimized() || !top->isFullScreen()))
+        arrange(top);
+    if (top->isMinimized())
+        top->showFullScreen();
+    if (QApplication::activeWindow() != top) {
+        top->raise();
+        top->activateWindow();
+    }
+    // Keys go to the game, not to the window manager's shortcuts.
+    if (QWindow* handle = top->windowHandle(); handle && handle->isExposed())
+        handle->setKeyboardGrabEnabled(true);
+}
+
 bool WindowKeeper::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
     case QEvent::KeyPress: {
         const auto* k = static_cast<QKeyEvent*>(event);
-        if (isChord(k)) {
-            if (!k->isAutoRepeat())
-                hold_.start();
-            return locked_;
-        }
+        if (locked_)
+            keyDown(k);
         if (k->key() == Qt::Key_F11 && !k->isAutoRepeat()) {
             setFullScreen(!fullScreen_);
             return true;
         }
-        // Escape closes a game window; locked, it does nothing.
-        return locked_ && k->key() == Qt::Key_Escape;
+        // Locked, the gesture's keys and Escape do nothing else.
+        return locked_ && (k->key() == Qt::Key_Escape || chordHeld());
     }
-    case QEvent::KeyRelease: {
-        const auto* k = static_cast<QKeyEvent*>(event);
-        if (!k->isAutoRepeat() &&
-            (k->key() == Qt::Key_Q || k->key() == Qt::Key_Control || k->key() == Qt::Key_Shift))
-            hold_.stop();
+    case QEvent::KeyRelease:
+        if (locked_)
+            keyUp(static_cast<QKeyEvent*>(event));
         return false;
-    }
+    case QEvent::ApplicationDeactivate:
+        // Releases are not seen elsewhere: start afresh.
+        held_.clear();
+        releasing_.clear();
+        hold_.stop();
+        if (locked_)
+            QTimer::singleShot(0, this, &WindowKeeper::keepInFront);
+        return false;
     case QEvent::Close:
         // The menu's close ends the program; a game's only returns to the menu.
         if (locked_ && managed(watched) && !qobject_cast<QDialog*>(watched)) {
@@ -163,18 +342,31 @@ bool WindowKeeper::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
         return false;
+    case QEvent::Show:
+        if (locked_ && managed(watched))
+            QTimer::singleShot(0, this, &WindowKeeper::keepInFront);
+        return false;
     case QEvent::WindowStateChange:
-        // Locked, a window manager's way out of full screen is taken back.
+        // Locked, a window manager's way out of full screen, or minimising, is taken back.
         if (locked_ && managed(watched)) {
             auto* w = static_cast<QWidget*>(watched);
-            if (!(w->windowState() & Qt::WindowFullScreen))
-                QTimer::singleShot(0, w, [this, w] { arrange(w); });
+            if (!(w->windowState() & Qt::WindowFullScreen) ||
+                (w->windowState() & Qt::WindowMinimized))
+                QTimer::singleShot(0, w, [this, w] {
+                    w->setWindowState((w->windowState() & ~Qt::WindowMinimized) |
+                                      Qt::WindowFullScreen);
+                    arrange(w);
+                    keepInFront();
+                });
         }
         return false;
     case QEvent::Resize:
         if (managed(watched)) {
             auto* w = static_cast<QWidget*>(watched);
-            if (QWidget* stage = stageOf(w))
+            if (auto* view =
+                    w->findChild<StageView*>(QLatin1String(viewName), Qt::FindDirectChildrenOnly))
+                view->setGeometry(w->rect());
+            else if (QWidget* stage = stageOf(w))
                 stage->move((w->width() - stage->width()) / 2, (w->height() - stage->height()) / 2);
         }
         return false;

@@ -3,12 +3,15 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QSize>
 #include <QTimer>
 
+class QKeyEvent;
 class QWidget;
 
 // How large the windows are drawn and how they sit on the screen, decided in one place.
@@ -19,24 +22,35 @@ namespace screenscale {
 inline constexpr QSize largestWindow{782, 460};
 // The factor for `requested` (0: auto) on a free screen area of this size, in steps of
 // 0.25 from 0.5: auto is the largest at which a game window takes at most 85 % of the
-// area; a requested factor is lowered until the window fits the area whole.
+// area, and 1 where that is smaller but the window fits whole at 1; a requested factor
+// is lowered until the window fits the area whole.
 double choose(double requested, QSize available);
-// The factor that fits the largest window into the area whole (full screen), not in steps.
-double fitting(QSize available);
+// The factor that fits the largest window into a screen of this size whole (full
+// screen), not in steps. From 1 up it is one at which the screen is a whole number of
+// the program's pixels each way, so a window covering it covers it exactly.
+double fitting(QSize screen);
 // Draws the whole program at this factor; before any window exists.
 void apply(double factor);
+// Qt draws nothing at less than one device pixel a pixel: below 1 the keeper draws the
+// windows smaller itself, at this factor; 1 otherwise.
+double drawnBelowOne();
 } // namespace screenscale
 
 // Full screen and the parent lock for the program's windows. Each window's controls move
 // onto a stage of the window's size; in full screen the window covers the screen and the
 // stage sits in its middle, on the window's own background. F11 toggles full screen.
-// Locked, the game stays in full screen and ignores every way out (its close button,
-// Alt+F4, Escape, the window manager's close, F11) but a parent's gesture: Ctrl+Shift+Q
-// held for two seconds.
+// Locked, the game stays in full screen, holds the keyboard, comes back to the front
+// whatever the window manager does with it, opens no web page, and ignores every way out
+// (its close button, Alt+F4, Escape, the window manager's keys and close, F11) but a
+// parent's gesture: Ctrl+Shift+Q, those three keys alone, held for two seconds.
 class WindowKeeper : public QObject {
     Q_OBJECT
 public:
     static constexpr int unlockHoldMs = 2000;
+    // A key's release followed this soon by its press again is the key repeating.
+    static constexpr int repeatGapMs = 60;
+    // How often a locked game checks that it is still in front with the keyboard.
+    static constexpr int frontCheckMs = 250;
 
     explicit WindowKeeper(bool fullScreen, bool lock, QObject* parent = nullptr);
     ~WindowKeeper() override;
@@ -59,9 +73,21 @@ protected:
 private:
     void arrange(QWidget* window);
     bool managed(QObject* o) const;
+    // The keys physically held, through key repeat: a release counts once no press of
+    // the same key follows it within repeatGapMs.
+    void keyDown(const QKeyEvent* k);
+    void keyUp(const QKeyEvent* k);
+    void settleReleases();
+    bool chordHeld() const;
+    // The window a locked game shows: the one on top, in front, with the keyboard.
+    void keepInFront();
 
     QList<QPointer<QWidget>> windows_;
     bool fullScreen_;
     bool locked_;
     QTimer hold_;
+    QHash<quint32, int> held_; // a key's identity: its Qt key
+    QSet<quint32> releasing_;
+    QTimer settle_;
+    QTimer front_;
 };

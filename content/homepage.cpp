@@ -20,6 +20,8 @@ UrlOpener& opener() {
     return o;
 }
 
+bool blocked = false;
+
 PlatformError refused(const QString& setting) {
     return PlatformError(QCoreApplication::translate(
                              "HomePage",
@@ -70,12 +72,18 @@ QUrl checkedHomePage(const QString& setting) {
 }
 
 void openHomePage() {
+    if (blocked)
+        return;
     const QUrl url = checkedHomePage(readSettings().homePage);
     const bool opened = opener() ? opener()(url) : QDesktopServices::openUrl(url);
     if (!opened)
         throw PlatformError(QCoreApplication::translate(
                                 "HomePage", "Cannot open the home page %1: no program to show it")
                                 .arg(url.toString()));
+}
+
+void setHomePageBlocked(bool b) {
+    blocked = b;
 }
 
 void setUrlOpener(UrlOpener o) {

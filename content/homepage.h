@@ -14,6 +14,10 @@ void openHomePage();
 // The address as it will be opened, or PlatformError when it is refused.
 QUrl checkedHomePage(const QString& setting);
 
+// While the game is locked nothing may open over it: the page is then not opened, and
+// nothing is said.
+void setHomePageBlocked(bool blocked);
+
 // Tests replace the system's URL handler.
 using UrlOpener = std::function<bool(const QUrl&)>;
 void setUrlOpener(UrlOpener opener);

@@ -14,8 +14,13 @@ namespace {
 // The classic INI format: "[section]" lines, "key=value" lines, and comment lines that
 // start with ';' or '#'. A value runs to the end of its line, so an address may hold
 // ';', '#' and '='; only a value wholly in double quotes loses its quotes.
-QHash<QString, QString> parseIni(const QByteArray& bytes) {
+struct Ini {
     QHash<QString, QString> values;
+    QStringList names;
+};
+
+Ini parseIni(const QByteArray& bytes) {
+    Ini ini;
     QString text = QString::fromUtf8(bytes);
     if (text.startsWith(QChar(0xFEFF)))
         text.remove(0, 1);
@@ -25,7 +30,8 @@ QHash<QString, QString> parseIni(const QByteArray& bytes) {
         if (line.isEmpty() || line.startsWith(u';') || line.startsWith(u'#'))
             continue;
         if (line.startsWith(u'[') && line.endsWith(u']')) {
-            section = line.mid(1, line.size() - 2).trimmed().toString();
+            section = line.mid(1, line.size() - 2).trimmed().toString().toLower();
+            ini.names << section + u'/';
             continue;
         }
         const qsizetype eq = line.indexOf(u'=');
@@ -34,9 +40,11 @@ QHash<QString, QString> parseIni(const QByteArray& bytes) {
         QStringView value = line.mid(eq + 1).trimmed();
         if (value.size() >= 2 && value.startsWith(u'"') && value.endsWith(u'"'))
             value = value.mid(1, value.size() - 2);
-        values.insert(section + u'/' + line.left(eq).trimmed().toString(), value.toString());
+        const QString name = section + u'/' + line.left(eq).trimmed().toString().toLower();
+        ini.values.insert(name, value.toString());
+        ini.names << name;
     }
-    return values;
+    return ini;
 }
 
 PlatformError cannotRead(const QString& why) {
@@ -48,11 +56,12 @@ PlatformError cannotRead(const QString& why) {
 Settings readSettings(QString* why) {
     const QString path = contentRoot() + u'/' + QLatin1String(contentpath::settingsFile);
     const QByteArray bytes = readContentFile(path, contentlimit::settings, why);
-    const QHash<QString, QString> ini = parseIni(bytes);
+    const Ini ini = parseIni(bytes);
     Settings s;
-    s.homePage = ini.value(QStringLiteral("publisher/home_page"));
-    s.databasePassword = ini.value(QStringLiteral("database/password"));
-    for (auto it = ini.cbegin(); it != ini.cend(); ++it)
+    s.homePage = ini.values.value(QStringLiteral("publisher/home_page"));
+    s.databasePassword = ini.values.value(QStringLiteral("database/password"));
+    s.names = ini.names;
+    for (auto it = ini.values.cbegin(); it != ini.values.cend(); ++it)
         if (it.key().startsWith(u"play/"))
             s.play.insert(it.key().mid(5), it.value());
     return s;

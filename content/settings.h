@@ -4,16 +4,21 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 
 // The two settings shipped with the content, in the content root's vellorin.ini:
 //   [publisher] home_page=...     [database] password=...
-// The program only reads the file. Missing values are empty.
+// The program only reads the file. Names are matched in any case, as in classic INI
+// files. Missing values are empty.
 struct Settings {
     QString homePage;
     QString databasePassword;
     // The [play] section as written (voice, scale, fullscreen, lock): what a family may
     // set; app/ reads and checks it.
     QHash<QString, QString> play;
+    // Every name in the file, in its order and in lower case: "section/key", and
+    // "section/" for a section's own line. What is not a setting is told at start.
+    QStringList names;
 };
 
 // Throws PlatformError naming the file when it is missing or unreadable.

@@ -83,7 +83,8 @@ private slots:
         QTest::newRow("auto, 1024x768") << 0.0 << QSize(1024, 740) << 1.0;
         QTest::newRow("auto, a laptop") << 0.0 << QSize(1920, 1050) << 1.75;
         QTest::newRow("auto, 4K") << 0.0 << QSize(3840, 2110) << 3.75;
-        QTest::newRow("auto, 800x600") << 0.0 << QSize(800, 570) << 0.75;
+        QTest::newRow("auto, 800x600: a game fits whole at 1") << 0.0 << QSize(800, 570) << 1.0;
+        QTest::newRow("auto, 800x600 under a tall panel") << 0.0 << QSize(800, 450) << 0.75;
         QTest::newRow("auto, 640x480: smaller, never below 0.5") << 0.0 << QSize(640, 450) << 0.5;
         QTest::newRow("asked for, and it fits") << 1.5 << QSize(1920, 1050) << 1.5;
         QTest::newRow("asked for, too large: the largest that fits")
