@@ -86,9 +86,13 @@ int runApplication(const QStringList& arguments, QStringList problems) {
         const bool full = options.fullScreen || options.lock;
         if (const QScreen* s = QGuiApplication::primaryScreen()) {
             // In full screen an automatic size fills the screen; in a window it leaves room.
+            // Full screen is fitted in the screen's own pixels, so it covers them exactly.
+            const qreal ratio = s->devicePixelRatio();
+            const QSize device(qRound(s->geometry().width() * ratio),
+                               qRound(s->geometry().height() * ratio));
             screenscale::apply(
                 full && options.scale == 0
-                    ? screenscale::fitting(s->geometry().size())
+                    ? screenscale::fitting(device) / ratio
                     : screenscale::choose(options.scale, s->availableGeometry().size()));
         }
         main = createWindows(windows);
