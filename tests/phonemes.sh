@@ -3,8 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Every word a language's phrases say sounds as tools/voices/<code>.phonemes writes it: the
 # phonemes espeak-ng gives for the word as the voice is given it (its table's [spoken] for
-# the words it says wrongly), checked by ear once, word by word. A word that sounds
-# otherwise, from a new table word or another espeak-ng, fails until it is checked again.
+# the words it says wrongly), checked once, word by word. A word that sounds otherwise,
+# from a new table word or another espeak-ng, fails until it is checked again.
 #   tests/phonemes.sh <makephrases> <source folder> <code>
 set -euo pipefail
 tool=$1 src=$2 code=$3
