@@ -118,7 +118,11 @@ if(CMAKE_SCRIPT_MODE_FILE)
             "a row with a cell too many" table "13    | m     | le chat"
             "13    | m     | le chat | chaton" "4 cells"
             "a number asking for a form the frames lack" table "| {m: un / f: une} | one"
-            "| {m: un / f: une} | few" "no column few")
+            "| {m: un / f: une} | few" "no column few"
+            "a respelling the voice would read as letters" table "| [[fyS'ja]]" "| fyS'ja"
+            "not written as espeak-ng phonemes"
+            "a respelling of the start of a word" table "nounours |" "nounour  |"
+            "no phrase says nounour")
         set(failures "")
         list(LENGTH cases count)
         math(EXPR last "${count} - 1")
@@ -172,6 +176,11 @@ foreach(lang fr de es)
              COMMAND ${CMAKE_COMMAND} ${args} -DCHECK=current -DLIST=${voices}/${lang}.txt
                      -DOUT=${CMAKE_CURRENT_BINARY_DIR}/phrases/${lang}.txt
                      -P ${CMAKE_CURRENT_LIST_FILE})
+    # Each word's sound, word by word, from espeak-ng itself (one start of it a word).
+    add_test(NAME phrases_${lang}_phonemes
+             COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/phonemes.sh $<TARGET_FILE:makephrases>
+                     ${CMAKE_SOURCE_DIR} ${lang})
+    set_tests_properties(phrases_${lang}_phonemes PROPERTIES TIMEOUT 120)
     add_test(NAME phrases_${lang}_keys
              COMMAND ${CMAKE_COMMAND} ${args} -DCHECK=keys -DENGLISH=${voices}/en.txt
                      -DOUT=${CMAKE_CURRENT_BINARY_DIR}/phrases/${lang}-keys.txt

@@ -44,7 +44,7 @@ for code in en fr de es; do
     done
     text=$(
         grep -oP "^\s*\(\d+, '\K(?:[^']|'')*" "$sql"
-        grep -v '^#' "$src/tools/voices/$code.txt" | cut -s -f2-
+        grep -v '^#' "$src/tools/voices/$code.txt" | cut -s -f2
         grep -oP "<$tag>\K[^<]*" "$ts" | sed 's/%[0-9]//g; s/&[a-z0-9#]*;/ /g'
     )
     [ "$(wc -w <<<"$text")" -gt 300 ] || { echo "FAIL: too few words found for $code"; status=1; }

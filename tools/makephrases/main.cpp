@@ -6,6 +6,10 @@
 // table. The list must hold exactly the keys the games ask for. Given the language's
 // content.sql, it also checks that what is said of each thing and sound ends with the
 // word the screen shows for it.
+//
+// makephrases --words <table>
+// Prints each word the phrases say, once, as written and as the voice is given it,
+// separated by a tab: the words whose sound tests/phonemes.sh checks.
 #include "phrasetable.h"
 #include "voicecatalogue.h"
 
@@ -96,14 +100,18 @@ QByteArray listText(const QList<PhraseTable::Group>& groups, const QString& code
                        "#   makephrases tools/voices/%1.table tools/voices/%1.txt "
                        "assets/lang/%1/content.sql\n"
                        "# tools/make-voices %1 renders each line into "
-                       "assets/voice/%1/<key>.wav.\n")
+                       "assets/voice/%1/<key>.wav. A third column, where\n"
+                       "# there is one, is what espeak-ng is given to say: the phrase with the "
+                       "words of\n"
+                       "# the table's [spoken] in their phonemes.\n")
             .arg(code);
     for (const auto& g : groups) {
         out += u'\n';
         for (const QString& line : g.comment.split(u'\n'))
             out += QStringLiteral("# ") + line + u'\n';
         for (const auto& p : g.phrases)
-            out += p.key + u'\t' + p.words + u'\n';
+            out += p.key + u'\t' + p.words + (p.spoken == p.words ? QString() : u'\t' + p.spoken) +
+                   u'\n';
     }
     return out.toUtf8();
 }
@@ -112,8 +120,20 @@ QByteArray listText(const QList<PhraseTable::Group>& groups, const QString& code
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
+    if (args.size() == 3 && args.at(1) == QLatin1String("--words")) {
+        try {
+            QByteArray out;
+            for (const PhraseTable::Word& w : PhraseTable(args.at(2)).words())
+                out += (w.written + u'\t' + w.spoken + u'\n').toUtf8();
+            std::fwrite(out.constData(), 1, size_t(out.size()), stdout);
+        } catch (const TableError& e) {
+            return fail(QString::fromUtf8(e.what()));
+        }
+        return 0;
+    }
     if (args.size() != 3 && args.size() != 4)
-        return fail(QStringLiteral("usage: makephrases <table> <output.txt> [<content.sql>]"));
+        return fail(QStringLiteral("usage: makephrases <table> <output.txt> [<content.sql>]\n"
+                                   "       makephrases --words <table>"));
     const QString tablePath = args.at(1);
     const QString outputPath = args.at(2);
     try {

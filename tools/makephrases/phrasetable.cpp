@@ -6,17 +6,19 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <algorithm>
 #include <array>
 
 namespace {
 struct Schema {
     const char* name;
     QStringList columns; // the ones the generator reads; the first is the key
+    bool optional = false;
 };
 
 // A section may add columns of its own (a phrase refers to them as {frame.few}), but
 // it must have these.
-const std::array<Schema, 10> kSchemas{{
+const std::array<Schema, 11> kSchemas{{
     {"classes", {"class"}},
     {"menu", {"game", "said"}},
     {"frames", {"frame", "class"}},
@@ -27,6 +29,7 @@ const std::array<Schema, 10> kSchemas{{
     {"sounds", {"sound", "said"}},
     {"praise", {"praise", "said"}},
     {"phrases", {"phrase", "says"}},
+    {"spoken", {"word", "as"}, true},
 }};
 
 const Schema* schemaFor(const QString& name) {
@@ -49,6 +52,11 @@ QString readText(const QString& path) {
     if (!file.open(QIODevice::ReadOnly))
         throw TableError(QStringLiteral("cannot read %1: %2").arg(path, file.errorString()));
     return QString::fromUtf8(file.readAll());
+}
+
+// A word runs on through an apostrophe or a hyphen: l’œuf, Qu’est-ce.
+bool inWord(QChar c) {
+    return c.isLetterOrNumber() || c == u'\'' || c == u'\u2019' || c == u'-';
 }
 
 // The words a phrase ends with, without its closing punctuation.
@@ -126,7 +134,7 @@ PhraseTable::PhraseTable(const QString& path) : path_(path) {
         current->rows.append(row);
     }
     for (const Schema& s : kSchemas)
-        if (!sections_.contains(QLatin1String(s.name)))
+        if (!s.optional && !sections_.contains(QLatin1String(s.name)))
             throw TableError(where(0) +
                              QStringLiteral("no [%1] section").arg(QLatin1String(s.name)));
 
@@ -137,6 +145,22 @@ PhraseTable::PhraseTable(const QString& path) : path_(path) {
             if (!classes_.contains(r.cells.value(QStringLiteral("class"))))
                 throw TableError(where(r.line) + QStringLiteral("the class %1 is not in [classes]")
                                                      .arg(r.cells.value(QStringLiteral("class"))));
+
+    // The voice reads [[...]] as its phonemes; anything else it would spell out or say
+    // as written, so a respelling must be phonemes only.
+    static const QRegularExpression phonemes(QStringLiteral(R"(^\[\[[^\[\]]+\]\]$)"));
+    if (sections_.contains(QStringLiteral("spoken")))
+        for (const TableRow& r : sections_.value(QStringLiteral("spoken")).rows) {
+            const QString as = r.cells.value(QStringLiteral("as"));
+            if (!phonemes.match(as).hasMatch())
+                throw TableError(
+                    where(r.line) +
+                    QStringLiteral("%1 is not written as espeak-ng phonemes, [[...]]").arg(as));
+            respellings_.append({r.line, r.key, as});
+        }
+    std::stable_sort(
+        respellings_.begin(), respellings_.end(),
+        [](const Respelling& a, const Respelling& b) { return a.word.size() > b.word.size(); });
 }
 
 QString PhraseTable::where(int line) const {
@@ -230,6 +254,64 @@ QString PhraseTable::say(const TableRow& phrase, const Rows& rows, const TableRo
     return said.simplified();
 }
 
+// A word of [spoken] counts where it stands whole: "Blume" is not the start of "Blumen".
+template <typename F> void PhraseTable::eachWord(const QString& text, F f) const {
+    qsizetype i = 0;
+    while (i < text.size()) {
+        if (!text.at(i).isLetterOrNumber()) {
+            ++i;
+            continue;
+        }
+        const Respelling* match = nullptr;
+        for (const Respelling& r : respellings_) {
+            const qsizetype end = i + r.word.size();
+            if (QStringView(text).mid(i, r.word.size()) == r.word &&
+                (end == text.size() || !inWord(text.at(end)))) {
+                match = &r;
+                break;
+            }
+        }
+        qsizetype end = i;
+        if (match) {
+            end += match->word.size();
+        } else {
+            while (end < text.size() && inWord(text.at(end)))
+                ++end;
+            while (!text.at(end - 1).isLetterOrNumber())
+                --end;
+        }
+        f(i, end - i, match);
+        i = end;
+    }
+}
+
+QString PhraseTable::respell(const QString& text) const {
+    QString spoken;
+    qsizetype from = 0;
+    eachWord(text, [&](qsizetype at, qsizetype length, const Respelling* r) {
+        if (!r)
+            return;
+        spoken += text.mid(from, at - from) + r->as;
+        from = at + length;
+    });
+    return spoken + text.mid(from);
+}
+
+QList<PhraseTable::Word> PhraseTable::words() const {
+    QList<Word> words;
+    QSet<QString> seen;
+    for (const Group& g : phrases())
+        for (const Phrase& p : g.phrases)
+            eachWord(p.words, [&](qsizetype at, qsizetype length, const Respelling* r) {
+                const QString written = p.words.mid(at, length);
+                if (!seen.contains(written)) {
+                    seen.insert(written);
+                    words.append({written, r ? r->as : written});
+                }
+            });
+    return words;
+}
+
 QList<PhraseTable::Group> PhraseTable::phrases() const {
     const TableSection& templates = section(QStringLiteral("phrases"));
     auto templateFor = [&](const char* kind) -> const TableRow& {
@@ -309,6 +391,18 @@ QList<PhraseTable::Group> PhraseTable::phrases() const {
         praise.phrases.append(
             {QStringLiteral("praise-") + r.key, plain(r, QStringLiteral("said"))});
     groups << praise;
+
+    QSet<const Respelling*> used;
+    for (Group& g : groups)
+        for (Phrase& p : g.phrases) {
+            p.spoken = respell(p.words);
+            eachWord(p.words, [&](qsizetype, qsizetype, const Respelling* r) { used.insert(r); });
+        }
+    // A respelling no phrase says is a word misspelt in one place or the other.
+    for (const Respelling& r : respellings_)
+        if (!used.contains(&r))
+            throw TableError(where(r.line) +
+                             QStringLiteral("no phrase says %1 as a word of its own").arg(r.word));
     return groups;
 }
 

@@ -40,7 +40,8 @@ public:
 
     struct Phrase {
         QString key;
-        QString words;
+        QString words;    // as written, as the screen shows them
+        QString spoken{}; // what the voice says: the words with those of [spoken] respelled
     };
     struct Group {
         QString comment;
@@ -49,7 +50,24 @@ public:
     // Every phrase, grouped as the list is written; throws TableError.
     QList<Group> phrases() const;
 
+    // Each word the phrases say, once, in the order first said: as written and as the voice
+    // is given it (the same but for the words of [spoken]); throws TableError.
+    struct Word {
+        QString written;
+        QString spoken;
+    };
+    QList<Word> words() const;
+
 private:
+    // A word the voice says wrongly, spelled for it in its phonemes.
+    struct Respelling {
+        int line = 0;
+        QString word;
+        QString as;
+    };
+    // Calls f(start, length, respelling or nullptr) for each word of text in turn.
+    template <typename F> void eachWord(const QString& text, F f) const;
+    QString respell(const QString& text) const;
     // The rows a phrase is built from, by the names its text uses: frame, number, ...
     using Rows = QHash<QString, const TableRow*>;
     QString say(const TableRow& phrase, const Rows& rows, const TableRow& noun) const;
@@ -61,6 +79,7 @@ private:
     QString path_;
     QMap<QString, TableSection> sections_;
     QStringList classes_;
+    QList<Respelling> respellings_; // the longest first, so that "vert olive" wins over "vert"
 };
 
 // The words a language shows on screen, by table (wit, ws) and key, from its content.sql;
