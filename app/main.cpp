@@ -4,7 +4,14 @@
 #include "options.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <cmath>
+#include <optional>
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+#include <sys/stat.h>
+#include <unistd.h>
+#define VELLORIN_XDG 1
+#endif
 #include <cstdio>
 #include <cstdlib>
 
@@ -29,8 +36,10 @@ void startupMessage(QtMsgType type, const QMessageLogContext& context, const QSt
                          (display.isEmpty() ? wayland : display).constData());
         std::_Exit(1);
     }
-    // The window system's own complaints before that are said better by the line above.
-    if (context.category && qstrncmp(context.category, "qt.qpa.", 7) == 0)
+    // The window system's own complaints before that are said better by the line above;
+    // the runtime folder Qt may not make is not missed.
+    if ((context.category && qstrncmp(context.category, "qt.qpa.", 7) == 0) ||
+        message.startsWith(u"QStandardPaths:"))
         return;
     qtHandler(type, context, message);
 }
@@ -79,6 +88,54 @@ void keepToRunningBus() {
             kept << entry;
     qputenv("DBUS_SESSION_BUS_ADDRESS", kept.isEmpty() ? QByteArray("disabled:") : kept.join(';'));
 }
+#if VELLORIN_XDG
+// A runtime folder as the session makes one: the user's own, for no one else.
+bool runtimeFolderUsable() {
+    const QByteArray dir = qgetenv("XDG_RUNTIME_DIR");
+    struct stat st;
+    return !dir.isEmpty() && ::stat(dir.constData(), &st) == 0 && S_ISDIR(st.st_mode) &&
+           st.st_uid == ::geteuid() && (st.st_mode & 0777) == 0700;
+}
+
+// Where the session has no sound server, its client library makes the folders a server
+// would have made: pulse/ in the runtime folder, or one in the temporary folder linked
+// from ~/.config/pulse. Then only a system-wide server is asked for, which makes nothing.
+void askOnlyForRunningSoundServer() {
+    if (qEnvironmentVariableIsSet("PULSE_SERVER"))
+        return;
+    const QByteArray run = qgetenv("XDG_RUNTIME_DIR");
+    if (!run.isEmpty() && QFileInfo::exists(QString::fromLocal8Bit(run + "/pulse/native")))
+        return;
+    qputenv("PULSE_SERVER", "unix:/run/pulse/native");
+}
+
+// Without a usable runtime folder (su, sudo, some kiosks) Qt makes one in the temporary
+// folder as it starts. While it starts, the temporary folder is one where nothing can
+// be made (a device, not a folder); both are given back after.
+class NoRuntimeFolderMade {
+public:
+    NoRuntimeFolderMade() {
+        if (runtimeFolderUsable())
+            return;
+        for (const char* name : {"XDG_RUNTIME_DIR", "TMPDIR"})
+            saved_.push_back({name, qEnvironmentVariableIsSet(name)
+                                        ? std::optional<QByteArray>(qgetenv(name))
+                                        : std::nullopt});
+        qunsetenv("XDG_RUNTIME_DIR");
+        qputenv("TMPDIR", "/dev/null");
+    }
+    ~NoRuntimeFolderMade() {
+        for (const auto& [name, value] : saved_)
+            if (value)
+                qputenv(name, *value);
+            else
+                qunsetenv(name);
+    }
+
+private:
+    std::vector<std::pair<const char*, std::optional<QByteArray>>> saved_;
+};
+#endif
 } // namespace
 
 int main(int argc, char** argv) {
@@ -105,7 +162,14 @@ int main(int argc, char** argv) {
     // geometry or a mirrored layout from the command line are not the family's game).
     int qtArgc = 1;
     char* qtArgv[] = {argv[0], nullptr};
+#if VELLORIN_XDG
+    askOnlyForRunningSoundServer();
+    std::optional<NoRuntimeFolderMade> noRuntimeFolder(std::in_place);
+#endif
     QApplication app(qtArgc, qtArgv);
+#if VELLORIN_XDG
+    noRuntimeFolder.reset();
+#endif
     qInstallMessageHandler(qtHandler);
     return runApplication(arguments, problems);
 }

@@ -16,6 +16,10 @@
 #include <QWindow>
 #include <QtGui/private/qhighdpiscaling_p.h>
 #include <cmath>
+#include <cstring>
+#if VELLORIN_X11
+#include <xcb/xcb.h>
+#endif
 
 namespace screenscale {
 namespace {
@@ -135,6 +139,52 @@ public:
 private:
     QGraphicsProxyWidget* proxy_;
 };
+
+#if VELLORIN_X11
+xcb_atom_t atom(xcb_connection_t* c, const char* name) {
+    xcb_intern_atom_reply_t* r =
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, std::strlen(name), name), nullptr);
+    const xcb_atom_t a = r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
+    std::free(r);
+    return a;
+}
+
+void askWindowManager(xcb_connection_t* c, xcb_window_t window, xcb_atom_t type, quint32 a,
+                      quint32 b) {
+    xcb_client_message_event_t m;
+    std::memset(&m, 0, sizeof m);
+    m.response_type = XCB_CLIENT_MESSAGE;
+    m.format = 32;
+    m.window = window;
+    m.type = type;
+    m.data.data32[0] = a;
+    m.data.data32[1] = b;
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    xcb_send_event(c, 0, root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&m));
+}
+#endif
+
+// A pager, or the window manager's menu, can leave a window on a desktop the child is
+// not on, where no key reaches it: the locked game asks to be on every desktop, and in
+// front, as a pager would ask.
+void onEveryDesktop(QWindow* window) {
+#if VELLORIN_X11
+    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || !x11->connection())
+        return;
+    xcb_connection_t* c = x11->connection();
+    static const xcb_atom_t desktop = atom(c, "_NET_WM_DESKTOP");
+    static const xcb_atom_t active = atom(c, "_NET_ACTIVE_WINDOW");
+    constexpr quint32 everyDesktop = 0xFFFFFFFF, fromPager = 2;
+    askWindowManager(c, xcb_window_t(window->winId()), desktop, everyDesktop, fromPager);
+    askWindowManager(c, xcb_window_t(window->winId()), active, fromPager, XCB_CURRENT_TIME);
+    xcb_flush(c);
+#else
+    Q_UNUSED(window)
+#endif
+}
 
 QSize scaledUp(QSize size, double factor) {
     return QSize(int(std::ceil(size.width() * factor)), int(std::ceil(size.height() * factor)));
@@ -301,12 +351,16 @@ void WindowKeeper::keepInFront() {
         arrange(top);
     if (top->isMinimized())
         top->showFullScreen();
-    if (QApplication::activeWindow() != top) {
+    QWindow* handle = top->windowHandle();
+    if (!handle)
+        return;
+    if (QApplication::activeWindow() != top || !handle->isExposed()) {
         top->raise();
         top->activateWindow();
+        onEveryDesktop(handle);
     }
     // Keys go to the game, not to the window manager's shortcuts.
-    if (QWindow* handle = top->windowHandle(); handle && handle->isExposed())
+    if (handle->isExposed())
         handle->setKeyboardGrabEnabled(true);
 }
 

@@ -1,35 +1,21 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Vellorin developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Plays a session through every game under strace and checks that the game creates,
-# writes, renames and deletes nothing in its own folder or the home folder (the
-# platform's font cache aside), and starts no other program: with no session bus and
-# dbus-launch at hand, a D-Bus client would start a bus daemon that outlives it. Run
-# inside an X server (xvfb-run).
+# Runs the game under strace and checks that it creates, writes, renames and deletes
+# nothing in its own folder, the home folder, the temporary folder or the runtime folder
+# (the platform's font cache aside), and starts no other program: a D-Bus client could
+# start a bus daemon through dbus-launch, and a sound server's client makes the folders
+# a missing server would have made. One row a session: how it is started, and whether it
+# plays every game or only starts. Run inside an X server (xvfb-run).
 set -euo pipefail
 exe=$(realpath "$1")
 root=$(dirname "$exe")
 work=$(mktemp -d)
-home=$work/home
-mkdir -p "$home"
-trap 'kill "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
+pid=""
+trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
+command -v dbus-launch >/dev/null || { echo "FAIL: dbus-launch is not installed, so the bus check proves nothing"; exit 1; }
 before=$(cd "$root" && find . -type f -printf '%p %s %T@\n' | sort)
 
-cd "$work"
-env -u DBUS_SESSION_BUS_ADDRESS HOME=$home XDG_CONFIG_HOME=$home/.config XDG_CACHE_HOME=$home/.cache XDG_DATA_HOME=$home/.local/share \
-    strace -f -qq -o "$work/trace" \
-    -e trace=execve,open,openat,creat,rename,renameat,renameat2,unlink,unlinkat,mkdir,mkdirat,rmdir,truncate,link,linkat,symlink,symlinkat \
-    "$exe" &
-pid=$!
-
-menu=""
-for _ in $(seq 150); do
-    menu=$(xdotool search --onlyvisible --name '^Vellorin 1\.0$' 2>/dev/null | head -n1) || true
-    [ -n "$menu" ] && break
-    sleep 0.1
-done
-[ -n "$menu" ] || { echo "FAIL: the menu did not appear"; exit 1; }
-sleep 0.5
 click() { # window-relative click on the window with this title
     local win
     win=$(xdotool search --onlyvisible --name "^$1\$" | head -n1)
@@ -38,49 +24,88 @@ click() { # window-relative click on the window with this title
     sleep 0.4
 }
 # Each game: open it, click its choices and the again button, leave by exit.
-for g in "How many game:48:104" "What is this:288:104" "Shape and Color:48:184" "What sound:288:184"; do
-    IFS=: read -r title x y <<<"$g"
-    click "Vellorin 1.0" "$x" "$y"
-    sleep 0.5
-    for px in 230 290 400 550 620 700 770; do click "$title" "$px" 395; done
-    for px in 300 420 550; do click "$title" "$px" 330; done
-    click "$title" 709 211 # again
-    click "$title" 709 123 # exit
-done
-click "Vellorin 1.0" 60 256  # Music 2
-click "Vellorin 1.0" 380 256 # No music
-# End the game itself (strace's child), as a logout would.
-kill -TERM "$(pgrep -P "$pid" | head -n1)"
-wait "$pid" || true
-
-# Every call that could change a file, on a path in the content root or the home folder.
-bad=$(awk -v root="$root" -v home="$home" '
-    function inside(p) {
-        if (p !~ /^\//) return 1                      # relative: the game works in its own folder
-        return index(p, root "/") == 1 || p == root || index(p, home "/") == 1
-    }
-    {
-        if ($0 ~ /execve\(/) next
-        if (match($0, /"[^"]*"/) == 0) next
-        path = substr($0, RSTART + 1, RLENGTH - 2)
-        if (path ~ /\/\.cache\/fontconfig(\/|$)/) next
-        changes = 0
-        if ($0 ~ /open(at)?\(/) changes = ($0 ~ /O_WRONLY|O_RDWR|O_CREAT|O_TRUNC|O_APPEND/)
-        else if ($0 ~ /(creat|rename|unlink|mkdir|rmdir|truncate|link|symlink)/) changes = 1
-        if (changes && $0 !~ /= -1 E/ && inside(path)) print
-    }' "$work/trace")
-after=$(cd "$root" && find . -type f -printf '%p %s %T@\n' | sort)
-left=$(cd "$home" && find . -mindepth 1 -not -path './.cache/fontconfig*' -not -path './.cache' | head)
-
-# Programs the game started (the first execve is the game itself).
-started=$(grep -E 'execve\(' "$work/trace" | grep -v ' = -1 E' | sed 1d | grep -oE 'execve\("[^"]*"' | sort -u || true)
+play() {
+    for g in "How many game:48:104" "What is this:288:104" "Shape and Color:48:184" "What sound:288:184"; do
+        IFS=: read -r title x y <<<"$g"
+        click "Vellorin 1.0" "$x" "$y"
+        sleep 0.5
+        for px in 230 290 400 550 620 700 770; do click "$title" "$px" 395; done
+        for px in 300 420 550; do click "$title" "$px" 330; done
+        click "$title" 709 211 # again
+        click "$title" 709 123 # exit
+    done
+    click "Vellorin 1.0" 60 256  # Music 2
+    click "Vellorin 1.0" 380 256 # No music
+}
 
 status=0
-command -v dbus-launch >/dev/null || { echo "FAIL: dbus-launch is not installed, so the bus check proves nothing"; status=1; }
-[ -z "$started" ] || { echo "FAIL: the game started other programs:"; echo "$started"; status=1; }
-[ -z "$bad" ] || { echo "FAIL: the game changed files:"; echo "$bad"; status=1; }
+# label | what it does | the environment (env's own arguments)
+rows=(
+    "every game, no bus address|play|-u DBUS_SESSION_BUS_ADDRESS SDL_AUDIODRIVER=dummy XDG_RUNTIME_DIR=RUN"
+    "the real sound driver, no runtime folder and no sound server|start|-u SDL_AUDIODRIVER -u XDG_RUNTIME_DIR -u PULSE_SERVER"
+    "the real sound driver, a runtime folder and no sound server|start|-u SDL_AUDIODRIVER -u PULSE_SERVER XDG_RUNTIME_DIR=RUN"
+    "a runtime folder that is not there|start|-u SDL_AUDIODRIVER XDG_RUNTIME_DIR=RUN/gone"
+    "an autolaunch bus address|start|-u XDG_RUNTIME_DIR DBUS_SESSION_BUS_ADDRESS=autolaunch:"
+)
+for row in "${rows[@]}"; do
+    IFS='|' read -r label what environment <<<"$row"
+    rm -rf "$work/s"
+    mkdir -p "$work/s/home" "$work/s/tmp" "$work/s/run"
+    chmod 700 "$work/s/run"
+    home=$work/s/home
+    cd "$work/s"
+    # shellcheck disable=SC2086 # the row's words are env's arguments
+    env ${environment//RUN/$work/s/run} HOME=$home TMPDIR=$work/s/tmp XDG_CONFIG_HOME=$home/.config \
+        XDG_CACHE_HOME=$home/.cache XDG_DATA_HOME=$home/.local/share \
+        strace -f -qq -o "$work/trace" \
+        -e trace=execve,open,openat,creat,rename,renameat,renameat2,unlink,unlinkat,mkdir,mkdirat,rmdir,truncate,link,linkat,symlink,symlinkat,bind \
+        "$exe" >"$work/stderr" 2>&1 &
+    pid=$!
+    menu=""
+    for _ in $(seq 150); do
+        menu=$(xdotool search --onlyvisible --name '^Vellorin 1\.0$' 2>/dev/null | head -n1) || true
+        [ -n "$menu" ] && break
+        sleep 0.1
+    done
+    [ -n "$menu" ] || { echo "FAIL ($label): the menu did not appear"; cat "$work/stderr"; exit 1; }
+    sleep 2 # the music, and with it the sound output, starts
+    if [ "$what" = play ]; then play; fi
+    # End the game itself (strace's child), as a logout would.
+    kill -TERM "$(pgrep -P "$pid" | head -n1)"
+    wait "$pid" || true
+    pid=""
+    cd "$work"
+
+    # Every call that could change a file, on a path in one of the folders watched.
+    bad=$(awk -v root="$root" -v s="$work/s" '
+        function inside(p) {
+            if (p !~ /^\//) return 1                      # relative: the game works in its own folder
+            return index(p, root "/") == 1 || p == root || index(p, s "/") == 1 || p ~ /^\/[^\/]*$/ || p ~ /^\/tmp\//
+        }
+        {
+            if ($0 ~ /execve\(/) next
+            if (match($0, /"[^"]*"/) == 0) next
+            path = substr($0, RSTART + 1, RLENGTH - 2)
+            if (path ~ /\/\.cache\/fontconfig(\/|$)/) next
+            changes = 0
+            if ($0 ~ /open(at)?\(/) changes = ($0 ~ /O_WRONLY|O_RDWR|O_CREAT|O_TRUNC|O_APPEND/)
+            else if ($0 ~ /bind\(/) changes = 1
+            else if ($0 ~ /(creat|rename|unlink|mkdir|rmdir|truncate|link|symlink)/) changes = 1
+            if (changes && $0 !~ /= -1 E/ && inside(path)) print
+        }' "$work/trace")
+    left=$(cd "$work/s" && find . -mindepth 1 -not -path './home/.cache/fontconfig*' -not -path './home/.cache' \
+        -not -path ./home -not -path ./tmp -not -path ./run | head)
+    # Programs the game started (the first execve is the game itself).
+    started=$(grep -E 'execve\(' "$work/trace" | grep -v ' = -1 E' | sed 1d | grep -oE 'execve\("[^"]*"' | sort -u || true)
+    [ -z "$started" ] || { echo "FAIL ($label): the game started other programs:"; echo "$started"; status=1; }
+    [ -z "$bad" ] || { echo "FAIL ($label): the game changed files:"; echo "$bad"; status=1; }
+    [ -z "$left" ] || { echo "FAIL ($label): left behind: $left"; status=1; }
+    if [ "$what" = play ]; then
+        grep -q 'data\.mdb.*O_RDONLY' "$work/trace" || { echo "FAIL ($label): the session never read data.mdb"; status=1; }
+    fi
+    echo "$label: $(wc -l <"$work/trace") file calls traced"
+done
+after=$(cd "$root" && find . -type f -printf '%p %s %T@\n' | sort)
 [ "$before" = "$after" ] || { echo "FAIL: the content root changed"; diff <(echo "$before") <(echo "$after") || true; status=1; }
-[ -z "$left" ] || { echo "FAIL: the home folder holds: $left"; status=1; }
-grep -q 'data\.mdb.*O_RDONLY' "$work/trace" || { echo "FAIL: the session never read data.mdb"; status=1; }
-[ "$status" -eq 0 ] && echo "PASS: nothing written in a session through every game ($(wc -l <"$work/trace") file calls traced)"
+[ "$status" -eq 0 ] && echo "PASS: nothing written or started in ${#rows[@]} sessions"
 exit $status
