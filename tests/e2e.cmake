@@ -39,3 +39,18 @@ if(XVFB_RUN)
     set_tests_properties(e2e_keyboard PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy" TIMEOUT 120
                          RESOURCE_LOCK xserver)
 endif()
+# Starts with odd flags, environments and settings files, and the lock under a window
+# manager with key repeat on.
+if(XVFB_RUN)
+    add_test(NAME e2e_guards
+             COMMAND ${XVFB_RUN} -a -s "-screen 0 1024x768x24 -noreset"
+                     ${CMAKE_CURRENT_SOURCE_DIR}/e2e-guards.sh $<TARGET_FILE:vellorin>)
+    set_tests_properties(e2e_guards PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy;${VELLORIN_TEST_LOCALE}"
+                         TIMEOUT 240 RESOURCE_LOCK xserver)
+    # Small screens, each its own X server; the screenshots are left in the build folder.
+    add_test(NAME e2e_small_screens
+             COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/e2e-small.sh $<TARGET_FILE:vellorin>
+                     ${CMAKE_CURRENT_BINARY_DIR}/small-screenshots)
+    set_tests_properties(e2e_small_screens PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy;${VELLORIN_TEST_LOCALE}"
+                         TIMEOUT 180 RESOURCE_LOCK xserver)
+endif()
