@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The size the game is drawn at, full screen, and the parent lock.
 #include "application.h"
+#include "homepage.h"
 #include "howmanyform.h"
 #include "mainform.h"
 #include "options.h"
@@ -119,20 +120,140 @@ private slots:
                      qPrintable(problems[0]));
     }
 
+    // Every flag and setting understood is applied, whatever else is wrong beside it;
+    // each thing wrong is said once, naming it.
+    void optionsBesideMistakes_data() {
+        QTest::addColumn<QByteArray>("ini"); // added to the shipped settings
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("lock");
+        QTest::addColumn<double>("scale");
+        QTest::addColumn<QStringList>("problems"); // a piece of each report, in order
+        using L = QStringList;
+        QTest::newRow("a mistyped flag beside the lock")
+            << QByteArray() << L{"--lock=on", "--fullscren=on"} << true << 0.0
+            << L{"Unknown option 'fullscren': did you mean --fullscreen?"};
+        QTest::newRow("two unknown flags, each once")
+            << QByteArray() << L{"--colour=red", "--lock", "--colour=red", "-stylesheet", "x.qss"}
+            << true << 0.0
+            << L{"Unknown option 'colour'.", "Unknown option 'stylesheet'.",
+                 "\"x.qss\" is not understood"};
+        QTest::newRow("bare on-off flags mean on")
+            << QByteArray() << L{"--lock", "--scale", "1.5"} << true << 1.5 << L{};
+        QTest::newRow("an on-off flag with its value apart")
+            << QByteArray("[play]\nlock=on\n") << L{"--lock", "off"} << false << 0.0 << L{};
+        QTest::newRow("a flag with no value") << QByteArray() << L{"--lock=on", "--scale"} << true
+                                              << 0.0 << L{"The option --scale needs a value"};
+        QTest::newRow("names in any case")
+            << QByteArray("[Play]\nLOCK=on\nScale=2\n") << L{} << true << 2.0 << L{};
+        QTest::newRow("a misspelt setting") << QByteArray("[play]\nlokc=on\n") << L{} << false
+                                            << 0.0 << L{"lokc: did you mean lock?"};
+        QTest::newRow("a misspelt section")
+            << QByteArray("[paly]\nlock=on\n") << L{} << false << 0.0
+            << L{"The section [paly] in vellorin.ini is not known: did you mean [play]?"};
+    }
+    void optionsBesideMistakes() {
+        QFETCH(QByteArray, ini);
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, lock);
+        QFETCH(double, scale);
+        QFETCH(QStringList, problems);
+        content->appendSettings(ini);
+        QStringList said;
+        const Options o = readOptions(QStringList{"vellorin"} + arguments, &said);
+        QCOMPARE(o.lock, lock);
+        QCOMPARE(o.scale, scale);
+        QCOMPARE(said.size(), problems.size());
+        for (qsizetype i = 0; i < said.size(); ++i)
+            QVERIFY2(said[i].contains(problems[i]), qPrintable(said[i]));
+    }
+
+    // A settings file that cannot be read is said at start, and every setting is its
+    // default; before, the lock was dropped without a word.
+    void unreadableSettingsFile_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("why");
+        QTest::newRow("over 64 KB") << "big"
+                                    << "larger than 64 KB";
+        QTest::newRow("a folder") << "folder"
+                                  << "not a file";
+        QTest::newRow("missing") << "missing"
+                                 << "no such file";
+    }
+    void unreadableSettingsFile() {
+        QFETCH(QString, kind);
+        QFETCH(QString, why);
+        const QString ini = content->path(QStringLiteral("vellorin.ini"));
+        QVERIFY(QFile::remove(ini));
+        if (kind == u"big")
+            content->write(QStringLiteral("vellorin.ini"),
+                           "[play]\nlock=on\n" + QByteArray(70000, ';'));
+        else if (kind == u"folder")
+            QVERIFY(QDir().mkdir(ini));
+        QStringList said;
+        const Options o =
+            readOptions({QStringLiteral("vellorin"), QStringLiteral("--scan")}, &said);
+        QVERIFY(!o.lock);
+        QVERIFY(o.scan); // the flags still count
+        QCOMPARE(said.size(), 1);
+        QVERIFY2(said[0].startsWith(u"Cannot read vellorin.ini: ") && said[0].contains(why) &&
+                     said[0].contains(u"default"),
+                 qPrintable(said[0]));
+        QDir().rmdir(ini);
+    }
+
+    // Help and the version are text, made with no application window.
+    void helpAndVersion() {
+        const QString help = informationAskedFor({"vellorin", "--lock", "--help-all"});
+        for (const char* name : {"--voice", "--scale", "--fullscreen", "--lock", "--language",
+                                 "--scan", "--scan_seconds", "--help", "--version"})
+            QVERIFY2(help.contains(QLatin1String(name)), name);
+        QCOMPARE(informationAskedFor({"vellorin", "--version"}), QStringLiteral("vellorin 1.0\n"));
+        QVERIFY(informationAskedFor({"vellorin", "--lock"}).isEmpty());
+    }
+
+    // Full screen covers the screen exactly: the factor makes both sides whole numbers of
+    // the program's pixels that round back to the screen's.
+    void fullScreenFactor_data() {
+        QTest::addColumn<QSize>("screen");
+        for (const QSize s : {QSize(1024, 768), QSize(5120, 1080), QSize(1366, 768),
+                              QSize(1920, 1080), QSize(2560, 1440), QSize(3840, 2160),
+                              QSize(1280, 1024), QSize(800, 600), QSize(3440, 1440)})
+            QTest::newRow(qPrintable(QStringLiteral("%1x%2").arg(s.width()).arg(s.height()))) << s;
+    }
+    void fullScreenFactor() {
+        QFETCH(QSize, screen);
+        const double f = screenscale::fitting(screen);
+        const double best = std::min(screen.width() / 782.0, screen.height() / 460.0);
+        QVERIFY(f >= 1 && f <= best + 1e-9);
+        QVERIFY2(f > best * 0.97, qPrintable(QString::number(f))); // not needlessly small
+        for (int side : {screen.width(), screen.height()})
+            QCOMPARE(qRound(qRound(side / f) * f), side);
+    }
+
     // Larger, the windows show the same picture: scaled back down, each shot matches the
     // one at 1, and its device pixels hold the layout at the factor.
     void samePictureAtEveryScale() {
         const QList<QImage> one = shots(1);
         const QSize sizes[] = {{468, 339}, {782, 460}, {782, 460}, {782, 460}, {782, 460}};
-        for (double factor : {1.5, 2.0}) {
+        // Below 1 the windows are drawn smaller by the keeper, Qt's painter stopping at 1.
+        for (double factor : {0.5, 0.75, 1.5, 2.0}) {
             const QList<QImage> big = shots(factor);
             QCOMPARE(big.size(), one.size());
             for (int i = 0; i < one.size(); ++i) {
                 QCOMPARE(one[i].size(), sizes[i]);
-                QCOMPARE(big[i].size(), sizes[i] * factor);
+                QCOMPARE(big[i].size(), factor < 1
+                                            ? QSize(int(std::ceil(sizes[i].width() * factor)),
+                                                    int(std::ceil(sizes[i].height() * factor)))
+                                            : sizes[i] * factor);
                 const QImage down =
                     big[i].scaled(sizes[i], Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-                const double d = difference(down, one[i]);
+                const double d =
+                    difference(down, factor < 1 ? one[i]
+                                                      .scaled(big[i].size(), Qt::IgnoreAspectRatio,
+                                                              Qt::SmoothTransformation)
+                                                      .scaled(sizes[i], Qt::IgnoreAspectRatio,
+                                                              Qt::SmoothTransformation)
+                                                : one[i]);
                 QVERIFY2(
                     d < 12,
                     qPrintable(QStringLiteral("window %1 at %2: %3").arg(i).arg(factor).arg(d)));
@@ -191,6 +312,24 @@ private slots:
     void lock() {
         Windows w;
         auto menu = createWindows(w);
+        QList<QUrl> opened;
+        setUrlOpener([&opened](const QUrl& u) {
+            opened << u;
+            return true;
+        });
+        {
+            WindowKeeper keeper(false, true);
+            keeper.manage(menu.get());
+            menu->show();
+            QTest::mouseClick(menu->gif_banner, Qt::LeftButton);
+            QTest::mouseClick(w.form_howmany->gif_logo, Qt::LeftButton);
+            QCoreApplication::processEvents();
+            QVERIFY(opened.isEmpty()); // a browser over a locked game is the child's way out
+        }
+        QTest::mouseClick(menu->gif_banner, Qt::LeftButton);
+        QTRY_COMPARE(opened.size(), 1); // unlocked, the banner is a link again
+        setUrlOpener({});
+        menu->hide();
         WindowKeeper keeper(false, true);
         keeper.manage(menu.get());
         keeper.manage(w.form_howmany);
@@ -221,6 +360,60 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(unlocked.size(), 1, WindowKeeper::unlockHoldMs + 1000);
         QVERIFY(!keeper.isLocked());
         QVERIFY(menu->close());
+    }
+
+    // The way out counts keys physically held: through key repeat (X11 sends a release
+    // and a press for each repeat, most without the repeat flag), on any layout, and only
+    // the three keys alone.
+    void wayOutThroughKeyRepeat_data() {
+        QTest::addColumn<QString>("keys"); // +name: down, -name: up, ~name: a repeat, N: wait N ms
+        QTest::addColumn<bool>("ends");
+        QTest::newRow("held with key repeat")
+            << "+ctrl +shift +q 400 ~q 400 ~q 400 ~q 400 ~q 600" << true;
+        QTest::newRow("on a Russian layout, Q by its place") << "+ctrl +shift +ru 2200" << true;
+        QTest::newRow("let go before two seconds") << "+ctrl +shift +q 800 ~q 800 -q 800" << false;
+        QTest::newRow("a fourth key cancels it") << "+ctrl +shift +q 300 +a 2200" << false;
+        QTest::newRow("and it stays cancelled when that key is let go")
+            << "+ctrl +shift +q 300 +a 200 -a 2200" << false;
+        QTest::newRow("pressed again alone, it counts again")
+            << "+ctrl +shift +q 300 +a 200 -a -q 200 +q 2200" << true;
+    }
+    void wayOutThroughKeyRepeat() {
+        QFETCH(QString, keys);
+        QFETCH(bool, ends);
+        Windows w;
+        auto menu = createWindows(w);
+        WindowKeeper keeper(false, true);
+        keeper.manage(menu.get());
+        menu->show();
+        QSignalSpy unlocked(&keeper, &WindowKeeper::unlocked);
+        struct Key {
+            int key;
+            quint32 scan;
+        };
+        const QHash<QString, Key> table = {{"ctrl", {Qt::Key_Control, 37}},
+                                           {"shift", {Qt::Key_Shift, 50}},
+                                           {"q", {Qt::Key_Q, 24}},
+                                           {"ru", {0x419, 24}}, // Й, where Q is
+                                           {"a", {Qt::Key_A, 38}}};
+        auto send = [&](QEvent::Type type, const Key& k) {
+            QKeyEvent e(type, k.key, QApplication::keyboardModifiers(), k.scan, 0, 0);
+            QApplication::sendEvent(menu.get(), &e);
+        };
+        for (const QString& step : keys.split(u' ')) {
+            const QString name = step.mid(1);
+            if (step[0] == u'+')
+                send(QEvent::KeyPress, table[name]);
+            else if (step[0] == u'-')
+                send(QEvent::KeyRelease, table[name]);
+            else if (step[0] == u'~') {
+                send(QEvent::KeyRelease, table[name]);
+                send(QEvent::KeyPress, table[name]);
+            } else
+                QTest::qWait(step.toInt());
+        }
+        QCOMPARE(unlocked.size(), ends ? 1 : 0);
+        QCOMPARE(keeper.isLocked(), !ends);
     }
 
     // Full screen: the window covers the screen, and its controls sit in the middle at
