@@ -34,8 +34,9 @@ near() { # a size in device pixels against logical * scale, give or take the rou
 
 for user in 1 2; do
 # The automatic scale: the largest step of 0.25 at which a game window takes at most 85 %
-# of the screen, as measured at the user's factor.
-scale=$(echo "s=4; while (s > 0.5 && (782 * s * $user > $sw * 0.85 || 460 * s * $user > $sh * 0.85)) s -= 0.25; s * $user" | bc)
+# of the screen, as measured at the user's factor; 1 where that is smaller but a game fits whole.
+scale=$(echo "s=4; while (s > 0.5 && (782 * s * $user > $sw * 0.85 || 460 * s * $user > $sh * 0.85)) s -= 0.25
+    if (s < 1 && 782 * $user <= $sw && 460 * $user <= $sh) s = 1; s * $user" | bc)
 if [ "$user" = 1 ]; then start; else QT_SCALE_FACTOR=$user start; fi
 menu=$(window '^Vellorin 1\.0$') || fail "no menu"
 read -r _ _ w h < <(geometry "$menu")
