@@ -186,6 +186,10 @@ void onEveryDesktop(QWindow* window) {
 #endif
 }
 
+StageView* viewOf(QWidget* window) {
+    return window->findChild<StageView*>(QLatin1String(viewName), Qt::FindDirectChildrenOnly);
+}
+
 QSize scaledUp(QSize size, double factor) {
     return QSize(int(std::ceil(size.width() * factor)), int(std::ceil(size.height() * factor)));
 }
@@ -222,8 +226,7 @@ WindowKeeper::~WindowKeeper() {
 }
 
 QWidget* WindowKeeper::stageOf(QWidget* window) {
-    if (auto* view =
-            window->findChild<StageView*>(QLatin1String(viewName), Qt::FindDirectChildrenOnly))
+    if (StageView* view = viewOf(window))
         return view->stage();
     return window->findChild<QWidget*>(QLatin1String(stageName), Qt::FindDirectChildrenOnly);
 }
@@ -265,7 +268,7 @@ void WindowKeeper::setFullScreen(bool on) {
 
 void WindowKeeper::arrange(QWidget* window) {
     QWidget* stage = stageOf(window);
-    auto* view = window->findChild<StageView*>(QLatin1String(viewName), Qt::FindDirectChildrenOnly);
+    StageView* view = viewOf(window);
     const QSize size = view ? scaledUp(stage->size(), screenscale::drawnBelowOne()) : stage->size();
     if (fullScreen_) {
         window->setMinimumSize(0, 0);
@@ -336,6 +339,11 @@ void WindowKeeper::settleReleases() {
         hold_.stop();
 }
 
+void WindowKeeper::takeBack(QWidget* window) {
+    window->setWindowState((window->windowState() & ~Qt::WindowMinimized) | Qt::WindowFullScreen);
+    arrange(window);
+}
+
 void WindowKeeper::keepInFront() {
     if (!locked_)
         return;
@@ -348,9 +356,7 @@ void WindowKeeper::keepInFront() {
     if (!top || !top->isVisible())
         return;
     if (managed(top) && (top->isMinimized() || !top->isFullScreen()))
-        arrange(top);
-    if (top->isMinimized())
-        top->showFullScreen();
+        takeBack(top);
     QWindow* handle = top->windowHandle();
     if (!handle)
         return;
@@ -407,9 +413,7 @@ bool WindowKeeper::eventFilter(QObject* watched, QEvent* event) {
             if (!(w->windowState() & Qt::WindowFullScreen) ||
                 (w->windowState() & Qt::WindowMinimized))
                 QTimer::singleShot(0, w, [this, w] {
-                    w->setWindowState((w->windowState() & ~Qt::WindowMinimized) |
-                                      Qt::WindowFullScreen);
-                    arrange(w);
+                    takeBack(w);
                     keepInFront();
                 });
         }
@@ -417,8 +421,7 @@ bool WindowKeeper::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::Resize:
         if (managed(watched)) {
             auto* w = static_cast<QWidget*>(watched);
-            if (auto* view =
-                    w->findChild<StageView*>(QLatin1String(viewName), Qt::FindDirectChildrenOnly))
+            if (StageView* view = viewOf(w))
                 view->setGeometry(w->rect());
             else if (QWidget* stage = stageOf(w))
                 stage->move((w->width() - stage->width()) / 2, (w->height() - stage->height()) / 2);

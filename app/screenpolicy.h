@@ -79,6 +79,8 @@ private:
     void keyUp(const QKeyEvent* k);
     void settleReleases();
     bool chordHeld() const;
+    // A locked window minimised or out of full screen is put back.
+    void takeBack(QWidget* window);
     // The window a locked game shows: the one on top, in front, with the keyboard.
     void keepInFront();
 
