@@ -5,7 +5,7 @@
 # drawn whole, on the screen, at the automatic scale (1, 1 and 0.5); scaled back, each
 # region holding controls matches the 1024x768 picture. The regions are the controls
 # that do not change between starts (the banner, the sun, the logo and the counted
-# things do). Needs xvfb-run and ImageMagick.
+# things do). Needs Xvfb and ImageMagick.
 #
 #   e2e-small.sh PROGRAM SCREENSHOT-FOLDER
 set -euo pipefail
@@ -36,13 +36,25 @@ exe=$(realpath "$1")
 shots=$2
 case=setup
 fail() { echo "FAIL ($case): $*"; exit 1; }
-for tool in xvfb-run compare convert identify bc; do
+for tool in Xvfb compare convert identify bc; do
     command -v "$tool" >/dev/null || fail "$tool is not installed"
 done
+xserver=""
+trap '[ -n "$xserver" ] && kill "$xserver" 2>/dev/null || true' EXIT
 for size in 1024x768 800x600 640x480; do
     case=$size
     mkdir -p "$shots/$size"
-    xvfb-run -a -s "-screen 0 ${size}x24 -noreset" "$0" --inner "$exe" "$shots/$size" || fail "the session failed"
+    # The server picks a free display itself and tells which (xvfb-run -a guesses, and
+    # can race a server that is going away).
+    rm -f "$shots/display"
+    Xvfb -displayfd 1 -screen 0 "${size}x24" -noreset -nolisten tcp >"$shots/display" 2>/dev/null &
+    xserver=$!
+    for _ in $(seq 100); do [ -s "$shots/display" ] && break; sleep 0.1; done
+    [ -s "$shots/display" ] || fail "no X server started"
+    DISPLAY=:$(head -n1 "$shots/display") "$0" --inner "$exe" "$shots/$size" || fail "the session failed"
+    kill "$xserver"
+    wait "$xserver" 2>/dev/null || true
+    xserver=""
 done
 
 # Regions in the window's own coordinates: x,y,w,h.
