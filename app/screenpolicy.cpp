@@ -200,12 +200,11 @@ WindowKeeper::WindowKeeper(bool fullScreen, bool lock, QObject* parent)
     hold_.setSingleShot(true);
     hold_.setInterval(unlockHoldMs);
     connect(&hold_, &QTimer::timeout, this, [this] {
-        if (!locked_ || !chordHeld())
-            return;
-        locked_ = false;
-        front_.stop();
-        setHomePageBlocked(false);
-        emit unlocked();
+        // A release not yet told from a repeat decides when it is.
+        if (!releasing_.isEmpty())
+            holdDue_ = true;
+        else if (chordHeld())
+            unlock();
     });
     settle_.setSingleShot(true);
     settle_.setInterval(repeatGapMs);
@@ -318,6 +317,7 @@ void WindowKeeper::keyDown(const QKeyEvent* k) {
     held_.insert(id, isQ(k) ? int(Qt::Key_Q) : k->key());
     // The gesture starts when its last key goes down, and only then: a fourth key
     // cancels it until the three are pressed again.
+    holdDue_ = false;
     if (chordHeld())
         hold_.start();
     else
@@ -335,8 +335,22 @@ void WindowKeeper::settleReleases() {
     for (quint32 id : std::as_const(releasing_))
         held_.remove(id);
     releasing_.clear();
-    if (!chordHeld())
+    if (!chordHeld()) {
         hold_.stop();
+        holdDue_ = false;
+    } else if (holdDue_) {
+        unlock();
+    }
+}
+
+void WindowKeeper::unlock() {
+    if (!locked_)
+        return;
+    locked_ = false;
+    holdDue_ = false;
+    front_.stop();
+    setHomePageBlocked(false);
+    emit unlocked();
 }
 
 void WindowKeeper::takeBack(QWidget* window) {
@@ -392,6 +406,7 @@ bool WindowKeeper::eventFilter(QObject* watched, QEvent* event) {
         held_.clear();
         releasing_.clear();
         hold_.stop();
+        holdDue_ = false;
         if (locked_)
             QTimer::singleShot(0, this, &WindowKeeper::keepInFront);
         return false;

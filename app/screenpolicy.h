@@ -79,6 +79,7 @@ private:
     void keyUp(const QKeyEvent* k);
     void settleReleases();
     bool chordHeld() const;
+    void unlock();
     // A locked window minimised or out of full screen is put back.
     void takeBack(QWidget* window);
     // The window a locked game shows: the one on top, in front, with the keyboard.
@@ -90,6 +91,7 @@ private:
     QTimer hold_;
     QHash<quint32, int> held_; // a key's identity: its Qt key
     QSet<quint32> releasing_;
+    bool holdDue_ = false; // the two seconds passed while a release was unsettled
     QTimer settle_;
     QTimer front_;
 };

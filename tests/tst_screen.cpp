@@ -412,7 +412,10 @@ private slots:
             } else
                 QTest::qWait(step.toInt());
         }
-        QCOMPARE(unlocked.size(), ends ? 1 : 0);
+        if (ends)
+            QTRY_COMPARE(unlocked.size(), 1);
+        else
+            QCOMPARE(unlocked.size(), 0);
         QCOMPARE(keeper.isLocked(), !ends);
     }
 
