@@ -7,7 +7,7 @@
 # Run inside an X server (xvfb-run).
 set -euo pipefail
 . "$(dirname "$0")/x11-session.sh"
-for tool in openbox xset xdotool xwininfo; do
+for tool in openbox xset xdotool xwininfo bc; do
     command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed"; exit 1; }
 done
 read -r sw sh < <(xwininfo -root | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w, h}')

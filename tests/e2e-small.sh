@@ -36,7 +36,7 @@ exe=$(realpath "$1")
 shots=$2
 case=setup
 fail() { echo "FAIL ($case): $*"; exit 1; }
-for tool in Xvfb compare convert identify bc; do
+for tool in Xvfb import compare convert identify bc xdotool xwininfo; do
     command -v "$tool" >/dev/null || fail "$tool is not installed"
 done
 xserver=""
