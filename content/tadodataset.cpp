@@ -29,8 +29,9 @@ namespace {
     X(sqlite3_close_v2)                                                                            \
     X(sqlite3_key)                                                                                 \
     X(sqlite3_exec)                                                                                \
-    X(sqlite3_prepare_v2) X(sqlite3_finalize) X(sqlite3_step) X(sqlite3_bind_int)                  \
-        X(sqlite3_bind_text) X(sqlite3_column_count) X(sqlite3_column_name) X(sqlite3_column_text) \
+    X(sqlite3_prepare_v2)                                                                          \
+    X(sqlite3_finalize) X(sqlite3_step) X(sqlite3_bind_int) X(sqlite3_bind_text)                   \
+        X(sqlite3_column_count) X(sqlite3_column_name) X(sqlite3_column_text)                      \
             X(sqlite3_column_bytes)
 
 // The database library's functions, loaded with the first lookup.
@@ -325,6 +326,16 @@ QString TADODataSet::field(const QString& column) const {
             QCoreApplication::translate("TADODataSet", "%1 has no column %2 in table %3")
                 .arg(databaseName(), column, QLatin1String(d->tableName())));
     return d->values.isEmpty() ? QString() : d->values.at(i);
+}
+
+QString TADODataSet::word(const QString& column) const {
+    const QString text = field(column);
+    if (text.trimmed().isEmpty())
+        throw damaged(
+            QCoreApplication::translate("TADODataSet", "it has no word for %1 in table %2")
+                .arg(d->key)
+                .arg(QLatin1String(d->tableName())));
+    return text;
 }
 
 void TADODataSet::Close() {

@@ -26,6 +26,9 @@ public:
     void Open();
     // The current row's column as text; empty text, and no error, when the result is empty.
     QString field(const QString& column) const;
+    // The column as a word the child is to see: a missing row or empty text throws
+    // PlatformError naming data.mdb, so no round is dealt around a word not there.
+    QString word(const QString& column) const;
     // Releases the result; does nothing when closed.
     void Close();
     bool isOpen() const;

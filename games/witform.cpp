@@ -37,43 +37,89 @@ Tform_wit::Tform_wit(QWidget* parent)
     connectFrame();
 }
 
+namespace {
+// A named thing whose word or picture cannot be read is replaced by another this many
+// times in all, so a round the child can win is dealt even with some content damaged.
+constexpr int namedTries = 5;
+
+void addOnce(QStringList& list, const QString& problem) {
+    if (!list.contains(problem))
+        list << problem;
+}
+} // namespace
+
 void Tform_wit::StartRound() {
     SetHomeDirectory();
     Randomize();
     item_ = random(50) + 1;
     answer_ = random(3) + 1;
-    ado_wit.setLookup(ContentTable::wit, item_);
-    // Closed on every way out, so a failed set-up never leaves the lookup open.
-    const LookupScope scope(ado_wit);
-    ado_wit.Open();
+    // The named picture first: the round is dealt only around a thing whose word and
+    // picture were both read. Every failure is reported once, together, at the end.
+    QStringList failures;
+    QList<int> tried;
+    QString word;
+    QString namedKey;
+    bool named = false;
+    for (;;) {
+        tried << item_;
+        try {
+            ado_wit.setLookup(ContentTable::wit, item_);
+            // Closed on every way out, so a failed set-up never leaves the lookup open.
+            const LookupScope scope(ado_wit);
+            ado_wit.Open();
+            word = ado_wit.word(QStringLiteral("wit_name"));
+            namedKey = ado_wit.field(QStringLiteral("wit_path"));
+            const QString problem = gif_ti[answer_ - 1]->loadGIF(contentpath::witPicture(namedKey));
+            named = problem.isEmpty();
+            if (!named)
+                addOnce(failures, problem);
+        } catch (const PlatformError& e) {
+            addOnce(failures, QString::fromUtf8(e.what()));
+        }
+        if (named || int(tried.size()) == namedTries)
+            break;
+        do
+            item_ = random(50) + 1;
+        while (tried.contains(item_));
+    }
+    if (!named) {
+        // Nothing can be named: no word is shown and no square can be chosen, so no
+        // stale or half-read round is ever rewarded.
+        label_wit->clear();
+        for (TAniGIF* g : gif_ti)
+            g->hide();
+        answer_ = 0;
+        throw PlatformError(failures.join(QStringLiteral("; ")));
+    }
+    // Nothing that failed as the named thing is dealt as another.
     int other1;
     do
         other1 = random(50) + 1;
-    while (other1 == item_);
+    while (tried.contains(other1));
     int other2;
     do
         other2 = random(50) + 1;
-    while (other2 == item_ || other2 == other1);
-    label_wit->setText(ado_wit.field(QStringLiteral("wit_name")));
+    while (tried.contains(other2) || other2 == other1);
+    label_wit->setText(word);
     label_wit->adjustSize();
     setPrompt(voicekey::whatIsThisQuestion(item_));
-    // The named picture first, then the others in order of position. All three are
-    // loaded even when one fails, so no square keeps the last round's picture; a square
-    // whose picture failed is hidden, and the failures are reported once together.
+    // The others in order of position. Both are loaded even when one fails, so no
+    // square keeps the last round's picture; a square whose picture failed is hidden.
     QString keys[3];
-    keys[answer_ - 1] = ado_wit.field(QStringLiteral("wit_path"));
+    keys[answer_ - 1] = namedKey;
     const int others[] = {other1, other2};
     int next = 0;
     for (int k = 1; k <= 3; ++k) {
         if (k != answer_)
             keys[k - 1] = QString::number(others[next++]);
     }
-    QStringList failures;
-    for (int k : {answer_, answer_ == 1 ? 2 : 1, answer_ == 3 ? 2 : 3}) {
+    for (int k = 1; k <= 3; ++k) {
+        if (k == answer_)
+            continue;
         const QString problem = gif_ti[k - 1]->loadGIF(contentpath::witPicture(keys[k - 1]));
         if (!problem.isEmpty()) {
             gif_ti[k - 1]->hide();
-            failures << problem;
+            addOnce(failures, problem);
         }
     }
     // Each picture is named by its word for a screen reader; a word that cannot be read

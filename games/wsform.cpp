@@ -5,6 +5,7 @@
 #include "contentroot.h"
 #include "fonts.h"
 #include "guard.h"
+#include "platformerror.h"
 #include "random.h"
 #include "restwatcher.h"
 #include "speech.h"
@@ -71,6 +72,17 @@ void Tform_ws::ResetRound() {
     gif_yx->Frame(0);
 }
 
+namespace {
+// A sound whose word cannot be read is replaced by another this many times in all, so
+// the child is asked only for a word that is on show.
+constexpr int soundTries = 5;
+
+void addOnce(QStringList& list, const QString& problem) {
+    if (!list.contains(problem))
+        list << problem;
+}
+} // namespace
+
 void Tform_ws::StartRound() {
     SetHomeDirectory();
     Randomize();
@@ -83,31 +95,64 @@ void Tform_ws::StartRound() {
     while (other2_ == sound_ || other2_ == other1_);
     answer_ = random(3) + 1;
     gif_yx->Play();
-    {
-        // Closed on every way out, first ado_ws, so a failed set-up leaves none open.
-        const LookupScope close3(ado_ws3);
-        const LookupScope close2(ado_ws2);
-        const LookupScope close1(ado_ws);
-        ado_ws.setLookup(ContentTable::ws, sound_);
-        ado_ws.Open();
-        ado_ws2.setLookup(ContentTable::ws, other1_);
-        ado_ws2.Open();
-        ado_ws3.setLookup(ContentTable::ws, other2_);
-        ado_ws3.Open();
-        const QString name(QStringLiteral("ws_name"));
-        const QString target = ado_ws.field(name);
-        const QString first = ado_ws2.field(name);
-        const QString second = ado_ws3.field(name);
-        const QString texts[3][3] = {
-            {target, first, second}, {first, target, second}, {second, first, target}};
-        const int keys[3][3] = {
-            {sound_, other1_, other2_}, {other1_, sound_, other2_}, {other2_, other1_, sound_}};
-        for (int k = 0; k < 3; ++k) {
-            label_t[k]->setText(texts[answer_ - 1][k]);
-            labelKeys_[k] = keys[answer_ - 1][k];
+    QStringList failures;
+    // Each lookup is closed on every way out, so a failed one is never left open.
+    const auto read = [&failures](TADODataSet& set, int key, QString& word) {
+        try {
+            set.setLookup(ContentTable::ws, key);
+            const LookupScope scope(set);
+            set.Open();
+            word = set.word(QStringLiteral("ws_name"));
+            return true;
+        } catch (const PlatformError& e) {
+            addOnce(failures, QString::fromUtf8(e.what()));
+            return false;
         }
+    };
+    QString target;
+    QList<int> tried{sound_};
+    bool named = read(ado_ws, sound_, target);
+    while (!named && int(tried.size()) < soundTries) {
+        do
+            sound_ = random(37) + 1;
+        while (tried.contains(sound_) || sound_ == other1_ || sound_ == other2_);
+        tried << sound_;
+        named = read(ado_ws, sound_, target);
     }
-    playRoundSound();
+    QString first;
+    QString second;
+    const bool firstRead = named && read(ado_ws2, other1_, first);
+    const bool secondRead = named && read(ado_ws3, other2_, second);
+    const QString texts[3][3] = {
+        {target, first, second}, {first, target, second}, {second, first, target}};
+    const int keys[3][3] = {
+        {sound_, other1_, other2_}, {other1_, sound_, other2_}, {other2_, other1_, sound_}};
+    const bool read3[3][3] = {{named, firstRead, secondRead},
+                              {firstRead, named, secondRead},
+                              {secondRead, firstRead, named}};
+    // A word that was not read is never shown or chosen: its label is emptied and hidden.
+    for (int k = 0; k < 3; ++k) {
+        const bool shown = read3[answer_ - 1][k];
+        label_t[k]->setText(shown ? texts[answer_ - 1][k] : QString());
+        labelKeys_[k] = shown ? keys[answer_ - 1][k] : 0;
+        if (!shown)
+            label_t[k]->hide();
+    }
+    if (!named) {
+        // No word names a sound: nothing can be chosen and no sound asks for one.
+        answer_ = 0;
+        throw PlatformError(failures.join(QStringLiteral("; ")));
+    }
+    if (failures.isEmpty()) {
+        playRoundSound();
+        return;
+    }
+    try {
+        playRoundSound();
+    } catch (const PlatformError& e) {
+        addOnce(failures, QString::fromUtf8(e.what()));
+    }
+    throw PlatformError(failures.join(QStringLiteral("; ")));
 }
 
 void Tform_ws::playRoundSound() {

@@ -1,10 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Vellorin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dbsupport.h"
+#include "speech.h"
 #include "testsupport.h"
 #include "witform.h"
 
 #include <QtTest>
+#include <algorithm>
 
 namespace {
 QString keyOf(const TAniGIF* g) {
@@ -28,9 +30,11 @@ private slots:
     void roundsShowThreeItemsWithTheNamedOneAtAnswer();
     void wrongPictureHidesRightOneRewards();
     void longWordGrowsToTheRight();
-    void keyMissingFromTheDatabase();
-    void missingPicturesAreHiddenAndReportedOnce();
-    void failedSetUpKeepsThePreviousRoundAndRecovers();
+    void nothingToNameShowsNothingToChoose_data();
+    void nothingToNameShowsNothingToChoose();
+    void lostPicturesStillDealAWinnableRound_data();
+    void lostPicturesStillDealAWinnableRound();
+    void unreadableDatabaseLeavesNothingToChoose();
     void exitAndAgainAndTheSoundChannel();
 };
 
@@ -96,90 +100,136 @@ void TestWit::longWordGrowsToTheRight() {
             form->label_wit->fontMetrics().horizontalAdvance(form->label_wit->text()));
 }
 
-void TestWit::keyMissingFromTheDatabase() {
-    writeContentDatabase(
-        QStringLiteral("create table wit (wit_path integer primary key, wit_name text);"));
-    open();
-    // An empty word, and the picture asked for with an empty key.
-    QCOMPARE(form->label_wit->text(), QString());
-    QCOMPARE(reports->takeOne(), QStringLiteral("Cannot open images/wit/.gif: no such file."));
-    QVERIFY(!form->gif_ti[form->answer() - 1]->isVisible());
+// A round that cannot name anything shows no word and nothing to choose, with one
+// report naming each file that failed.
+void TestWit::nothingToNameShowsNothingToChoose_data() {
+    QTest::addColumn<bool>("emptyTable");
+    QTest::addColumn<QString>("each");
+    QTest::newRow("a table without rows") << true << "data.mdb is damaged: it has no word for ";
+    QTest::newRow("every picture lost") << false << "Cannot open images/wit/";
 }
 
-// Pictures that cannot be read: all three are still loaded, so no square keeps the last
-// round's picture; the failed squares are hidden, and one report names every file.
-void TestWit::missingPicturesAreHiddenAndReportedOnce() {
+void TestWit::nothingToNameShowsNothingToChoose() {
+    QFETCH(bool, emptyTable);
+    QFETCH(QString, each);
+    if (emptyTable)
+        writeContentDatabase(
+            QStringLiteral("create table wit (wit_path integer primary key, wit_name text);"));
+    else
+        for (int k = 1; k <= 50; ++k)
+            QVERIFY(content->remove(contentpath::witPicture(QString::number(k))));
+    open();
+    QCOMPARE(reports->reports.size(), 1);
+    const QStringList parts = reports->takeOne().split(QStringLiteral("; "));
+    // One part for each thing tried, none twice.
+    QCOMPARE(parts.size(), 5);
+    QCOMPARE(QSet<QString>(parts.cbegin(), parts.cend()).size(), 5);
+    for (const QString& part : parts)
+        QVERIFY2(part.startsWith(each), qPrintable(part));
+    QCOMPARE(form->label_wit->text(), QString());
+    for (TAniGIF* g : form->gif_ti)
+        QVERIFY(!g->isVisible());
+    QCOMPARE(form->answer(), 0);
+    QCOMPARE(form->prompt(), QString());
+}
+
+// A lost named picture gives the round another thing to name; a lost other picture only
+// hides its square. Either way the round is won by the named picture.
+void TestWit::lostPicturesStillDealAWinnableRound_data() {
+    QTest::addColumn<bool>("namedLost");
+    QTest::addColumn<bool>("otherLost");
+    QTest::newRow("the named one") << true << false;
+    QTest::newRow("another") << false << true;
+    QTest::newRow("both") << true << true;
+}
+
+void TestWit::lostPicturesStillDealAWinnableRound() {
+    QFETCH(bool, namedLost);
+    QFETCH(bool, otherLost);
     FixedClock clock(700);
     open();
     QStringList keys;
     for (TAniGIF* g : form->gif_ti)
         keys << keyOf(g);
+    const int first = form->item();
     const int a = form->answer();
     const int wrong = a % 3 + 1;
-    const int kept = 6 - a - wrong;
     form->close();
     clock.set(701); // another round in between, whose pictures must not linger
     form->show();
     form->close();
-    const QString lost1 = contentpath::witPicture(keys[a - 1]);
-    const QString lost2 = contentpath::witPicture(keys[wrong - 1]);
-    QVERIFY(content->remove(lost1));
-    QVERIFY(content->remove(lost2));
+    QStringList lost;
+    if (namedLost)
+        lost << contentpath::witPicture(keys[a - 1]);
+    if (otherLost)
+        lost << contentpath::witPicture(keys[wrong - 1]);
+    for (const QString& file : lost)
+        QVERIFY(content->remove(file));
     clock.set(700);
     form->show();
+
     QCOMPARE(reports->reports.size(), 1);
     const QString report = reports->takeOne();
-    QVERIFY2(report.contains(lost1) && report.contains(lost2), qPrintable(report));
-    QVERIFY(!form->gif_ti[a - 1]->isVisible());
-    QVERIFY(!form->gif_ti[wrong - 1]->isVisible());
-    QVERIFY(form->gif_ti[kept - 1]->isVisible());
-    QCOMPARE(keyOf(form->gif_ti[kept - 1]), keys[kept - 1]);
-    QVERIFY(form->gif_ti[kept - 1]->frameCount() > 0);
+    for (const QString& part : report.split(QStringLiteral("; ")))
+        QVERIFY2(std::any_of(lost.cbegin(), lost.cend(),
+                             [&](const QString& file) { return part.contains(file); }),
+                 qPrintable(report));
+    QVERIFY2(report.contains(lost.first()), qPrintable(report));
+    QCOMPARE(form->item() != first, namedLost);
+    const int named = form->answer();
+    QVERIFY(named >= 1 && named <= 3);
+    QCOMPARE(keyOf(form->gif_ti[named - 1]), QString::number(form->item()));
+    QVERIFY(form->gif_ti[named - 1]->frameCount() > 0);
+    QCOMPARE(form->label_wit->text(), wordFor(ContentTable::wit, form->item()));
+    QCOMPARE(form->prompt(), voicekey::whatIsThisQuestion(form->item()));
+    for (int k = 1; k <= 3; ++k) {
+        const bool gone = lost.contains(contentpath::witPicture(keyOf(form->gif_ti[k - 1])));
+        QCOMPARE(form->gif_ti[k - 1]->isVisible(), !gone);
+    }
+    QTest::mouseClick(form->gif_ti[named - 1], Qt::LeftButton);
+    QTRY_VERIFY(form->button_again->isVisible());
 
-    content->restore(lost1);
-    content->restore(lost2);
+    for (const QString& file : lost)
+        content->restore(file);
     form->close();
     form->show();
     QVERIFY(reports->reports.isEmpty());
-    for (int k = 1; k <= 3; ++k) {
+    for (int k = 1; k <= 3; ++k)
         QVERIFY(form->gif_ti[k - 1]->isVisible());
-        QCOMPARE(keyOf(form->gif_ti[k - 1]), keys[k - 1]);
-    }
 }
 
-void TestWit::failedSetUpKeepsThePreviousRoundAndRecovers() {
+// A database that cannot be read never leaves a placeholder or a stale word to be
+// chosen; once it is back the next round plays.
+void TestWit::unreadableDatabaseLeavesNothingToChoose() {
     FixedClock clock(500);
     QVERIFY(content->remove(QStringLiteral("data.mdb")));
     open();
     QCOMPARE(reports->takeOne(), QStringLiteral("Cannot open data.mdb: no such file."));
-    QCOMPARE(form->label_wit->text(), QStringLiteral("label_wit"));
+    QVERIFY(reports->reports.isEmpty());
+    QCOMPARE(form->label_wit->text(), QString());
     for (TAniGIF* g : form->gif_ti)
-        QCOMPARE(g->frameCount(), 0);
+        QVERIFY(!g->isVisible());
     QVERIFY(!form->ado_wit.isOpen());
-    // The new answer is already drawn, and clicks are judged by it.
-    const int a = form->answer();
-    QTest::mouseClick(form->gif_ti[a % 3], Qt::LeftButton);
-    QVERIFY(!form->gif_ti[a % 3]->isVisible());
-    QVERIFY(!form->button_again->isVisible());
-    QTest::mouseClick(form->gif_ti[a - 1], Qt::LeftButton);
-    QVERIFY(form->button_again->isVisible());
+    QCOMPARE(form->answer(), 0);
 
     content->restore(QStringLiteral("data.mdb"));
     form->close();
     form->show();
     QVERIFY(reports->reports.isEmpty());
     QCOMPARE(form->label_wit->text(), wordFor(ContentTable::wit, form->item()));
+    for (TAniGIF* g : form->gif_ti)
+        QVERIFY(g->isVisible());
 
-    // A later failure leaves the last round's word and pictures on show.
-    const QString word = form->label_wit->text();
-    const QString picture = form->gif_ti[0]->pictureName();
+    // A later failure takes the last round's word away too.
     content->write(QStringLiteral("data.mdb"), QByteArray(4096, 'x'));
     clock.set(501);
-    form->close();
-    form->show();
+    QTest::mouseClick(form->gif_ti[form->answer() - 1], Qt::LeftButton);
+    QTest::mouseClick(form->button_again, Qt::LeftButton);
     QVERIFY(reports->takeOne().startsWith(u"Cannot open data.mdb"));
-    QCOMPARE(form->label_wit->text(), word);
-    QCOMPARE(form->gif_ti[0]->pictureName(), picture);
+    QCOMPARE(form->label_wit->text(), QString());
+    for (TAniGIF* g : form->gif_ti)
+        QVERIFY(!g->isVisible());
+    QVERIFY(!form->button_again->isVisible());
 }
 
 void TestWit::exitAndAgainAndTheSoundChannel() {

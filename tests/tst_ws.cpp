@@ -28,7 +28,7 @@ private slots:
     void replayRestartsTheRoundSound();
     void replayAfterSolvedPlaysTheRoundSound();
     void reopeningAnimatesFromFrameZeroWithANewSound();
-    void failedLookupKeepsTheCaptionsAndRecovers();
+    void unreadWordsAreNeverOffered();
     void missingSoundIsReportedWithTheLabelsFilled();
     void onlyTheExitButtonStopsTheSound();
 };
@@ -130,30 +130,56 @@ void TestWs::reopeningAnimatesFromFrameZeroWithANewSound() {
     QCOMPARE(form->mplay_ws->openFile(), soundOf(form->sound()));
 }
 
-void TestWs::failedLookupKeepsTheCaptionsAndRecovers() {
+// No word that was not read is shown or chosen: not the labels' own names, not the last
+// round's words. A sound whose word is lost gives way to another.
+void TestWs::unreadWordsAreNeverOffered() {
     FixedClock clock(4000);
     writeContentDatabase(
         QStringLiteral("create table wit (wit_path integer primary key, wit_name text);"));
     open();
     QCOMPARE(reports->takeOne(), QStringLiteral("data.mdb is damaged: it has no table ws."));
+    QVERIFY(reports->reports.isEmpty());
     QVERIFY(form->gif_yx->isPlaying());
-    QCOMPARE(form->label_t[0]->text(), QStringLiteral("label_t1"));
-    QCOMPARE(form->label_t[1]->text(), QStringLiteral("label_t2"));
-    QCOMPARE(form->label_t[2]->text(), QStringLiteral("label_t3"));
-    QVERIFY(!form->mplay_ws->isOpen()); // no new sound plays
+    for (ClickableLabel* l : form->label_t) {
+        QVERIFY(!l->isVisible());
+        QCOMPARE(l->text(), QString());
+    }
+    QCOMPARE(form->answer(), 0);
+    QVERIFY(!form->mplay_ws->isOpen()); // no sound asks for a word that is not there
     for (const TADODataSet* set : {&form->ado_ws, &form->ado_ws2, &form->ado_ws3})
         QVERIFY(!set->isOpen());
-    // The new round's values already hold: replay plays the new round's sound.
-    QTest::mouseClick(form->gif_yx, Qt::LeftButton);
-    QCOMPARE(form->mplay_ws->openFile(), soundOf(form->sound()));
-    QTest::mouseClick(form->label_t[form->answer() - 1], Qt::LeftButton);
-    QVERIFY(form->button_again->isVisible());
 
     // Content back: the next round works without a restart.
     content->restore(QStringLiteral("data.mdb"));
-    QTest::mouseClick(form->button_again, Qt::LeftButton);
+    form->close();
+    form->show();
     QVERIFY(reports->reports.isEmpty());
     QCOMPARE(form->label_t[form->answer() - 1]->text(), wordFor(ContentTable::ws, form->sound()));
+    const int first = form->sound();
+    const int a = form->answer();
+
+    // Only the played sound's word lost (its row gone): another sound is played, the
+    // lost word is nowhere, and the round is won by the new sound's word.
+    writeContentDatabase(
+        QStringLiteral("create table ws (ws_path integer primary key, ws_name text);"
+                       "with recursive n(k) as (select 1 union all select k + 1 from n where "
+                       "k < 37) insert into ws select k, 'word' || k from n where k <> %1;")
+            .arg(first));
+    form->close();
+    form->show();
+    QCOMPARE(reports->takeOne(),
+             QStringLiteral("data.mdb is damaged: it has no word for %1 in table ws.").arg(first));
+    QVERIFY(reports->reports.isEmpty());
+    QVERIFY(form->sound() != first);
+    QCOMPARE(form->answer(), a);
+    QCOMPARE(form->label_t[a - 1]->text(), QStringLiteral("word%1").arg(form->sound()));
+    for (ClickableLabel* l : form->label_t) {
+        QVERIFY(l->isVisible());
+        QVERIFY(l->text().startsWith(u"word"));
+    }
+    QCOMPARE(form->mplay_ws->openFile(), soundOf(form->sound()));
+    QTest::mouseClick(form->label_t[a - 1], Qt::LeftButton);
+    QTRY_VERIFY(form->button_again->isVisible());
 }
 
 void TestWs::missingSoundIsReportedWithTheLabelsFilled() {
