@@ -6,6 +6,7 @@
 #include "soundchannel.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 
 namespace {
 // Low enough that a word stands out over the music, high enough that it goes on.
@@ -67,6 +68,11 @@ void VoiceChannel::setBlocker(SoundChannel* blocker) {
     for (const auto& link : blockerLinks_)
         disconnect(link);
     blockerLinks_.clear();
+    // A window closed with its sound still playing (What sound by its title bar) leaves
+    // that sound to its end: the voice waits for it too.
+    if (blocker_ && blocker_ != blocker && blocker_->isPlaying())
+        linger(blocker_);
+    unlinger(blocker);
     blocker_ = blocker;
     if (!blocker)
         return;
@@ -76,6 +82,34 @@ void VoiceChannel::setBlocker(SoundChannel* blocker) {
             next();
     });
     blockerLinks_ << connect(blocker, &SoundChannel::started, this, &VoiceChannel::stop);
+}
+
+void VoiceChannel::linger(SoundChannel* past) {
+    unlinger(past);
+    const QMetaObject::Connection link = connect(past, &SoundChannel::finished, this, [this, past] {
+        unlinger(past);
+        if (!channel_->isPlaying())
+            next();
+    });
+    lingering_.append({past, link});
+}
+
+void VoiceChannel::unlinger(SoundChannel* channel) {
+    for (auto i = lingering_.begin(); i != lingering_.end();) {
+        if (i->channel == channel || !i->channel) {
+            disconnect(i->link);
+            i = lingering_.erase(i);
+        } else {
+            ++i;
+        }
+    }
+}
+
+bool VoiceChannel::gameSoundPlays() const {
+    if (blocker_ && blocker_->isPlaying())
+        return true;
+    return std::any_of(lingering_.cbegin(), lingering_.cend(),
+                       [](const Lingering& l) { return l.channel && l.channel->isPlaying(); });
 }
 
 bool VoiceChannel::isSpeaking() const {
@@ -94,7 +128,7 @@ void VoiceChannel::finishedOne() {
 
 void VoiceChannel::next() {
     while (!queue_.isEmpty()) {
-        if (blocker_ && blocker_->isPlaying()) {
+        if (gameSoundPlays()) {
             SoundChannel::setMusicLevel(1.0f);
             return;
         }

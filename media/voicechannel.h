@@ -10,10 +10,10 @@ class SoundChannel;
 
 // The one voice of the program, on a sound channel of its own. One phrase at a time: a
 // new request cuts what is said and what waits. A phrase waits while the blocker (the
-// open game's sound channel: the reward, the round's sound) plays, and is dropped when
-// the blocker starts again. The music is lowered while a phrase is spoken.
-// A file that cannot be played is skipped, never stopping anything; the first one is
-// reported, once for the whole run.
+// open game's sound channel: the reward, the round's sound) plays, or while the sound of
+// a window since closed plays on, and is dropped when the blocker starts again. The music is
+// lowered while a phrase is spoken. A file that cannot be played is skipped, never stopping
+// anything; the first one is reported, once for the whole run.
 class VoiceChannel : public QObject {
     Q_OBJECT
 public:
@@ -41,9 +41,18 @@ private:
     VoiceChannel();
     void next();
     void finishedOne();
+    bool gameSoundPlays() const;
+    void linger(SoundChannel* past);
+    void unlinger(SoundChannel* channel);
 
     SoundChannel* const channel_;
     QPointer<SoundChannel> blocker_;
+    // Sounds of windows no longer open that still play to their end.
+    struct Lingering {
+        QPointer<SoundChannel> channel;
+        QMetaObject::Connection link;
+    };
+    QList<Lingering> lingering_;
     QList<QMetaObject::Connection> blockerLinks_;
     QStringList queue_;
     bool enabled_ = true;

@@ -226,6 +226,28 @@ private slots:
         form->close();
     }
 
+    // What sound closed by its title bar plays its sound on; the menu's words wait for it.
+    void closedWhatSoundIsNotTalkedOver() {
+        // Longer than the pointer's rest, so the word is asked for while it plays.
+        for (int k = 1; k <= 37; ++k)
+            content->write(QStringLiteral("sound/whatsound/%1.wav").arg(k), sineWave(1500, 660));
+        menu->show();
+        Tform_ws& ws = *w.form_ws;
+        ws.show();
+        QTRY_VERIFY(!VoiceChannel::instance().isSpeaking() && !ws.mplay_ws->isPlaying());
+        QTest::mouseClick(ws.gif_yx, Qt::LeftButton);
+        ws.close();
+        QVERIFY(ws.mplay_ws->isPlaying());
+        said->clear();
+        bool soundWhenSaid = true;
+        connect(&VoiceChannel::instance(), &VoiceChannel::started, menu.get(),
+                [&] { soundWhenSaid = ws.mplay_ws->isPlaying(); });
+        restOn(menu->button_g3);
+        QTRY_COMPARE_WITH_TIMEOUT(said->size(), 1, 5000);
+        QCOMPARE(saidFiles().first(), file(voicekey::menu(3)));
+        QVERIFY(!soundWhenSaid);
+    }
+
     void voiceOffIsSilent() {
         VoiceChannel::instance().setEnabled(false);
         w.form_howmany->show();
