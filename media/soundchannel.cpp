@@ -15,6 +15,7 @@
 #include <SDL_mixer.h>
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <fluidsynth.h>
@@ -39,7 +40,9 @@ namespace {
     X(Mix_ChannelFinished)                                                                         \
     X(Mix_HookMusic)                                                                               \
     X(Mix_LoadWAV_RW)                                                                              \
-    X(Mix_FreeChunk) X(Mix_PlayChannel) X(Mix_HaltChannel) X(Mix_Playing) X(Mix_GetChunk)
+    X(Mix_FreeChunk)                                                                               \
+    X(Mix_PlayChannel) X(Mix_HaltChannel) X(Mix_Playing) X(Mix_GetChunk) X(Mix_Volume)             \
+        X(Mix_SetPostMix)
 #define VELLORIN_SYNTH_FUNCTIONS(X)                                                                \
     X(new_fluid_settings)                                                                          \
     X(delete_fluid_settings)                                                                       \
@@ -59,8 +62,9 @@ namespace {
     X(new_fluid_player)                                                                            \
     X(delete_fluid_player)                                                                         \
     X(fluid_player_add_mem)                                                                        \
-    X(fluid_player_play) X(fluid_player_stop) X(fluid_player_get_status)                           \
-        X(fluid_player_get_total_ticks) X(fluid_player_get_current_tick)
+    X(fluid_player_play)                                                                           \
+    X(fluid_player_stop) X(fluid_player_get_status) X(fluid_player_get_total_ticks)                \
+        X(fluid_player_get_current_tick)
 
 // The sound libraries' functions, loaded with the audio output.
 struct SoundApi {
@@ -131,12 +135,63 @@ SoundChannel* ownerOf(int mixerChannel) {
     return owners[mixerChannel];
 }
 
+// The mixer adds its sources with saturation, so overlapping sounds would clip. Every
+// source is mixed at a quarter of its level, which leaves room for the music, a game
+// sound and the voice at their loudest together; the limiter then restores the level and
+// lowers it only where the sum would pass the ceiling, so a sound alone is as loud as its
+// file.
+constexpr int mixedVolume = MIX_MAX_VOLUME / 4;
+constexpr float restoredGain = float(MIX_MAX_VOLUME) / float(mixedVolume);
+
 void ensureMixerChannels(int needed) {
     if (audio().allocated < needed) {
         audio().allocated = needed + 4;
         sdl().Mix_AllocateChannels(audio().allocated);
+        sdl().Mix_Volume(-1, mixedVolume);
     }
 }
+
+class Limiter {
+public:
+    // Under full scale and above the loudest shipped sound (-1 dBFS), which passes it
+    // untouched.
+    static constexpr float ceiling = 29400.0f;
+
+    static void process(void*, Uint8* stream, int length) {
+        Limiter& l = instance();
+        auto* samples = reinterpret_cast<Sint16*>(stream);
+        const int channels = std::max(1, l.channels);
+        const int frames = length / int(sizeof(Sint16)) / channels;
+        for (int f = 0; f < frames; ++f) {
+            Sint16* frame = samples + f * channels;
+            float peak = 0.0f;
+            for (int c = 0; c < channels; ++c)
+                peak = std::max(peak, std::abs(float(frame[c]) * restoredGain));
+            // At once down to what fits, then slowly back up: no sample passes the
+            // ceiling, and the level does not pump with each wave.
+            l.gain = std::min(1.0f, l.gain + (1.0f - l.gain) * l.release);
+            if (peak * l.gain > ceiling)
+                l.gain = ceiling / peak;
+            for (int c = 0; c < channels; ++c)
+                frame[c] = Sint16(std::lrint(float(frame[c]) * restoredGain * l.gain));
+        }
+    }
+    static Limiter& instance() {
+        static Limiter l;
+        return l;
+    }
+    void reset(int rate, int channelCount) {
+        channels = channelCount;
+        gain = 1.0f;
+        // About 100 ms to come back.
+        release = 1.0f - std::exp(-1.0f / (0.1f * float(std::max(rate, 1))));
+    }
+
+private:
+    int channels = 2;
+    float gain = 1.0f;
+    float release = 0.0005f;
+};
 
 // SDL's MIDI readers accept almost anything and fail later, or play garbage; check the
 // file's chunks first: a header, then as many whole tracks as it announces.
@@ -466,10 +521,10 @@ public:
             }
         }
         std::memset(out + done, 0, size_t(wanted - done) * sizeof(Sint16));
-        if (const float level = m.level.load(); level < 1.0f) {
-            for (int i = 0; i < done; ++i)
-                out[i] = Sint16(out[i] * level);
-        }
+        // Mixed with the room the limiter restores, as every other source.
+        const float level = m.level.load() / restoredGain;
+        for (int i = 0; i < done; ++i)
+            out[i] = Sint16(std::lrint(float(out[i]) * level));
     }
 
 private:
@@ -566,6 +621,12 @@ QString SoundChannel::startAudio() {
     ensureMixerChannels(int(a.byMixerChannel.size()));
     sdl().Mix_ChannelFinished(&AudioEvents::channelDone);
     sdl().Mix_HookMusic(&MidiSynth::render, nullptr);
+    int rate = 22050;
+    Uint16 format = 0;
+    int channels = 2;
+    sdl().Mix_QuerySpec(&rate, &format, &channels);
+    Limiter::instance().reset(rate, channels);
+    sdl().Mix_SetPostMix(&Limiter::process, nullptr);
     return problem;
 }
 
@@ -581,6 +642,7 @@ void SoundChannel::stopAudio() {
     a.device = false;
     sdl().Mix_ChannelFinished(nullptr);
     sdl().Mix_HookMusic(nullptr, nullptr);
+    sdl().Mix_SetPostMix(nullptr, nullptr);
     sdl().Mix_CloseAudio();
     MidiSynth::instance().release();
     sdl().Mix_Quit();

@@ -5,6 +5,7 @@
 #include "voicechannel.h"
 
 #include <QtTest>
+#include <array>
 
 // Plays through SDL's disk driver and reads back what reached the output.
 class TestSoundOutput : public QObject {
@@ -103,6 +104,40 @@ private slots:
         const double heard = double(written() - start) / (22050 * 4);
         QVERIFY2(heard > 0.97 && heard < 1.3, qPrintable(QString::number(heard)));
         c.Close();
+    }
+
+    // Sounds on top of each other never reach full scale, and a sound alone keeps the
+    // level of its file (peaks at 0.891 of full scale, 29204).
+    void overlapNeverClips() {
+        const QString reward = QStringLiteral("sound/howmany/dog_yes.wav");
+        {
+            SoundChannel alone;
+            alone.setFileName(reward);
+            alone.Open();
+            const qint64 start = written();
+            alone.Play();
+            QTRY_VERIFY_WITH_TIMEOUT(!alone.isPlaying(), 5000);
+            const int peak = peakAfter(start);
+            QVERIFY2(peak >= 29150 && peak <= 29260, qPrintable(QString::number(peak)));
+        }
+        SoundChannel music;
+        music.setFileName(QStringLiteral("sound/1.mid"));
+        music.Open();
+        music.Play();
+        std::array<SoundChannel, 3> sounds;
+        const qint64 start = written();
+        for (SoundChannel& c : sounds) {
+            c.setFileName(reward);
+            c.Open();
+            c.Play();
+        }
+        VoiceChannel::instance().say({QStringLiteral("voice/en/howmany-question-0.wav")});
+        QTRY_VERIFY_WITH_TIMEOUT(!sounds[0].isPlaying() && !VoiceChannel::instance().isSpeaking(),
+                                 5000);
+        const int peak = peakAfter(start);
+        QVERIFY2(peak > 25000 && peak < 32767 * 0.9, qPrintable(QString::number(peak)));
+        VoiceChannel::release();
+        music.Close();
     }
 
     void silenceAfterStop_data() {
