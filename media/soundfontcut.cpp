@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "soundfontcut.h"
 
+#include <QFileInfo>
 #include <QIODevice>
 #include <QList>
 #include <QStandardPaths>
@@ -44,17 +45,37 @@ constexpr qint64 longestPresetData = 16 << 20;
 } // namespace
 
 QString generalMidiFont() {
-    const QString named = qEnvironmentVariable("SDL_SOUNDFONTS").section(u':', 0, 0);
-    if (!named.isEmpty())
-        return named;
-    for (const char* name :
-         {"sounds/sf2/default-GM.sf2", "sounds/sf2/FluidR3_GM.sf2", "sounds/sf2/TimGM6mb.sf2"}) {
-        const QString found =
-            QStandardPaths::locate(QStandardPaths::GenericDataLocation, QLatin1String(name));
-        if (!found.isEmpty())
-            return found;
-    }
-    return {};
+    // Only a regular file: a pipe or a device named as the font would hold the game up.
+    const auto usable = [](const QString& path) {
+        const QFileInfo info(path);
+        return info.isFile() && info.isReadable();
+    };
+#ifdef Q_OS_WIN
+    const QChar separator = u';';
+#else
+    const QChar separator = u':';
+#endif
+    const QStringList named =
+        qEnvironmentVariable("SDL_SOUNDFONTS").split(separator, Qt::SkipEmptyParts);
+    for (const QString& path : named)
+        if (usable(path))
+            return path;
+    // The data folders of the session, then the system's own, which a session's
+    // XDG_DATA_DIRS may leave out.
+    QStringList folders = QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation);
+    for (const char* folder : {"/usr/local/share", "/usr/share"})
+        if (!folders.contains(QLatin1String(folder)))
+            folders << QLatin1String(folder);
+    for (const QString& folder : folders)
+        for (const char* name :
+             {"sounds/sf2/default-GM.sf2", "sounds/sf2/FluidR3_GM.sf2", "sounds/sf2/TimGM6mb.sf2",
+              "soundfonts/default.sf2", "soundfonts/FluidR3_GM.sf2"}) {
+            const QString path = folder + u'/' + QLatin1String(name);
+            if (usable(path))
+                return path;
+        }
+    // Nothing usable: the first named font, so the report says which one failed.
+    return named.value(0);
 }
 
 std::optional<QSet<int>> programsOf(const QByteArray& midi) {

@@ -14,8 +14,9 @@ class QIODevice;
 // functions cut a soundfont's preset data down to the instruments a piece uses; the
 // sample data stays where it is in the file.
 
-// The system's General MIDI soundfont, unless SDL_SOUNDFONTS names one; empty when there
-// is none.
+// The first usable font SDL_SOUNDFONTS lists, else the system's General MIDI soundfont
+// from the data folders and the system's own; when none is usable, the first font named
+// (so a report can name it), or empty.
 QString generalMidiFont();
 
 // The program numbers a MIDI piece chooses, 0 (every channel's first) among them;

@@ -48,6 +48,53 @@ class TestSoundFontCut : public QObject {
     QTemporaryDir dir;
 
 private slots:
+    // The font is looked for in every entry of SDL_SOUNDFONTS, then in the data folders
+    // and the system's own; only when nothing is usable is the first name given back.
+    void fontFoundWhereverItIs_data() {
+        QTest::addColumn<QString>("named"); // "<real>" stands for the installed font
+        QTest::addColumn<QString>("dataDirs");
+        QTest::addColumn<QString>("expected"); // "<any>": some installed font
+        const QString missing = QStringLiteral("/nonexistent/vellorin.sf2");
+        QTest::newRow("the first named missing") << missing + QStringLiteral(":<real>") << ""
+                                                 << "<real>";
+        QTest::newRow("a folder named") << "/:<real>"
+                                        << ""
+                                        << "<real>";
+        QTest::newRow("nothing named, data dirs without the system's") << ""
+                                                                       << "/nonexistent"
+                                                                       << "<any>";
+        QTest::newRow("only missing named, found in the system's") << missing << "/nonexistent"
+                                                                   << "<any>";
+        QTest::newRow("empty entries") << "::<real>:"
+                                       << ""
+                                       << "<real>";
+    }
+    void fontFoundWhereverItIs() {
+        QFETCH(QString, named);
+        QFETCH(QString, dataDirs);
+        QFETCH(QString, expected);
+        const QString real = generalMidiFont();
+        if (real.isEmpty())
+            QFAIL("no General MIDI soundfont is installed (Debian: timgm6mb-soundfont)");
+        const QByteArray oldNamed = qgetenv("SDL_SOUNDFONTS");
+        const QByteArray oldDirs = qgetenv("XDG_DATA_DIRS");
+        const QByteArray oldHome = qgetenv("XDG_DATA_HOME");
+        qputenv("SDL_SOUNDFONTS",
+                QString(named).replace(QStringLiteral("<real>"), real).toLocal8Bit());
+        if (!dataDirs.isEmpty()) {
+            qputenv("XDG_DATA_DIRS", dataDirs.toLocal8Bit());
+            qputenv("XDG_DATA_HOME", "/nonexistent");
+        }
+        const QString found = generalMidiFont();
+        qputenv("SDL_SOUNDFONTS", oldNamed);
+        qputenv("XDG_DATA_DIRS", oldDirs);
+        qputenv("XDG_DATA_HOME", oldHome);
+        if (expected == QStringLiteral("<real>"))
+            QCOMPARE(found, real);
+        else
+            QVERIFY2(QFileInfo(found).isFile() && found.endsWith(u".sf2"), qPrintable(found));
+    }
+
     void programs_data() {
         QTest::addColumn<QByteArray>("midi");
         QTest::addColumn<std::optional<QSet<int>>>("programs");
@@ -82,7 +129,7 @@ private slots:
         QFETCH(int, piece);
         const QString font = generalMidiFont();
         if (font.isEmpty())
-            QSKIP("no General MIDI soundfont is installed");
+            QFAIL("no General MIDI soundfont is installed (Debian: timgm6mb-soundfont)");
         QFile midiFile(QStringLiteral(VELLORIN_SHIPPED_ROOT "/sound/%1.mid").arg(piece));
         QVERIFY(midiFile.open(QIODevice::ReadOnly));
         const QByteArray midi = midiFile.readAll();
@@ -127,7 +174,7 @@ private slots:
         QFETCH(bool, cuts);
         const QString font = generalMidiFont();
         if (font.isEmpty())
-            QSKIP("no General MIDI soundfont is installed");
+            QFAIL("no General MIDI soundfont is installed (Debian: timgm6mb-soundfont)");
         QFile real(font);
         QVERIFY(real.open(QIODevice::ReadOnly));
         QByteArray bytes = real.readAll();
