@@ -8,18 +8,60 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+
+#ifdef Q_OS_LINUX
+#include <fcntl.h>
+#include <unistd.h>
+#endif
 
 namespace {
 QString& overriddenRoot() {
     static QString r;
     return r;
 }
+
+struct ProgramFolder {
+    QString path;  // what the program opens
+    QString shown; // what a report names
+};
+
+// The executable's folder. Its name may not be text in the locale's encoding (a folder
+// copied from an old disk): Qt cannot name it then, so it is opened by its bytes and
+// reached through the descriptor, and reports show it as near as text can.
+ProgramFolder programFolder() {
+#ifdef Q_OS_LINUX
+    static const ProgramFolder folder = [] {
+        QByteArray exe(4096, '\0');
+        const ssize_t n = ::readlink("/proc/self/exe", exe.data(), size_t(exe.size()));
+        if (n <= 0 || n >= exe.size())
+            return ProgramFolder{QCoreApplication::applicationDirPath(),
+                                 QCoreApplication::applicationDirPath()};
+        exe.truncate(n);
+        QByteArray dir = exe.left(exe.lastIndexOf('/'));
+        if (dir.isEmpty())
+            dir = "/";
+        const QString named = QFile::decodeName(dir);
+        if (QFile::encodeName(named) == dir)
+            return ProgramFolder{named, named};
+        const QString shown = QString::fromUtf8(dir);
+        const int fd = ::open(dir.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd < 0)
+            return ProgramFolder{shown, shown};
+        return ProgramFolder{QStringLiteral("/proc/self/fd/%1").arg(fd), shown};
+    }();
+    return folder;
+#else
+    const QString path = QCoreApplication::applicationDirPath();
+    return {path, path};
+#endif
+}
 } // namespace
 
 QString contentRoot() {
     if (!overriddenRoot().isEmpty())
         return overriddenRoot();
-    return QCoreApplication::applicationDirPath();
+    return programFolder().path;
 }
 
 void setContentRoot(const QString& folder) {
@@ -34,7 +76,7 @@ void SetHomeDirectory() {
     if (!enterContentRoot())
         throw PlatformError(
             QCoreApplication::translate("ContentRoot", "Cannot enter the game folder %1")
-                .arg(contentRoot()));
+                .arg(overriddenRoot().isEmpty() ? programFolder().shown : overriddenRoot()));
 }
 
 namespace contentpath {
