@@ -76,6 +76,25 @@ void KeyRing::move(int step) {
     ringOn(list.at(((at + step) % n + n) % n));
 }
 
+void KeyRing::moveOnFrom(QWidget* gone) {
+    // The next in ring order after the one that went, not the first of those left.
+    const QList<QWidget*> all = items_();
+    const QList<QWidget*> list = visibleItems();
+    if (list.isEmpty()) {
+        ringOn(nullptr);
+        return;
+    }
+    const qsizetype from = all.indexOf(gone);
+    for (qsizetype i = 1; from >= 0 && i <= all.size(); ++i) {
+        QWidget* w = all.at((from + i) % all.size());
+        if (list.contains(w)) {
+            ringOn(w);
+            return;
+        }
+    }
+    ringOn(list.first());
+}
+
 void KeyRing::restart() {
     elapsed_ = 0;
     const QList<QWidget*> list = visibleItems();
@@ -223,10 +242,19 @@ bool KeyRing::eventFilter(QObject* watched, QEvent* event) {
             place();
             break;
         case QEvent::Hide:
-            // A wrong choice left the ring: it goes on to the next one.
-            if (isVisible())
+            // A wrong choice left the ring: it goes on to the next one, unless the ring
+            // has been put elsewhere meanwhile (a new round hides again and starts at
+            // the first choice, whose prompt must not be cut).
+            if (isVisible()) {
+                const QPointer<QWidget> gone = current_.data();
                 QMetaObject::invokeMethod(
-                    this, [this] { move(1); }, Qt::QueuedConnection);
+                    this,
+                    [this, gone] {
+                        if (gone && current_ == gone && !gone->isVisibleTo(window_))
+                            moveOnFrom(gone);
+                    },
+                    Qt::QueuedConnection);
+            }
             break;
         default:
             break;

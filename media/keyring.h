@@ -51,6 +51,7 @@ protected:
 private:
     QList<QWidget*> visibleItems() const;
     void ringOn(QWidget* w, bool speak = true);
+    void moveOnFrom(QWidget* gone);
     void place();
 
     // While scanning, takes every click in the window as the switch.

@@ -90,13 +90,24 @@ private slots:
         f->show();
         KeyRing* ring = f->keyRing();
         QVERIFY(!ring->isVisible()); // nothing shows until a key is used
-        const int wrong = f->answer() == 1 ? 2 : 1;
+        // A round whose second choice is wrong: after it the ring must go to the third,
+        // which the first of those left would not be.
+        FixedClock clock(1);
+        for (int s = 2; f->answer() == 2 && s < 50; ++s) {
+            clock.set(s);
+            f->ResetRound();
+            f->StartRound();
+        }
+        QVERIFY(f->answer() != 2);
+        const int wrong = 2;
         QVERIFY(ringTo(f, ring, f->choice(wrong)));
         QVERIFY(ring->isVisible());
         press(f, Qt::Key_Return);
         QVERIFY(!f->choice(wrong)->isVisible());
         QVERIFY(!f->button_again->isVisible());
-        QTRY_VERIFY(ring->current() && ring->current() != f->choice(wrong));
+        QTRY_COMPARE(ring->current(), f->choice(wrong + 1)); // the next, not the first
+        QTest::qWait(50);
+        QCOMPARE(ring->current(), f->choice(wrong + 1));
         QVERIFY(ringTo(f, ring, f->choice(f->answer())));
         press(f, Qt::Key_Space);
         QVERIFY(f->button_again->isVisible());
@@ -105,7 +116,9 @@ private slots:
         QCOMPARE(ring->current(), f->button_again);
         press(f, Qt::Key_Enter);
         QVERIFY(!f->button_again->isVisible());
-        QCOMPARE(ring->current(), f->choice(1)); // a new round starts at the first choice
+        // A new round starts at the first choice, and stays there once queued events ran.
+        QTest::qWait(50);
+        QCOMPARE(ring->current(), f->choice(1));
         f->hide();
     }
 
@@ -174,6 +187,20 @@ private slots:
         QVERIFY(ringTo(f, f->keyRing(), f->choice(3)));
         QTRY_VERIFY(!said.isEmpty());
         QCOMPARE(said.last().at(0).toString(), contentpath::voice(QStringLiteral("number-3")));
+        // A new round chosen by the keys: its prompt is heard whole, no ring step after it.
+        QVERIFY(ringTo(f, f->keyRing(), f->choice(f->answer())));
+        press(f, Qt::Key_Space);
+        f->soundChannel()->Close();
+        VoiceChannel::instance().stop();
+        for (int i = 0; i < 20 && f->keyRing()->current() != f->button_again; ++i)
+            press(f, Qt::Key_Tab);
+        QCOMPARE(f->keyRing()->current(), f->button_again);
+        said.clear();
+        press(f, Qt::Key_Return);
+        QTest::qWait(200);
+        QCOMPARE(said.size(), 1);
+        QCOMPARE(said.first().at(0).toString(), contentpath::voice(f->prompt()));
+        QCOMPARE(VoiceChannel::instance().speaking(), contentpath::voice(f->prompt()));
         f->hide();
         VoiceChannel::instance().setEnabled(false);
     }
