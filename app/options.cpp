@@ -44,18 +44,19 @@ void scale(const QString& value, const QString& where, double& option, QStringLi
                                    option == 0 ? QStringLiteral("auto") : QString::number(option));
 }
 
-// "auto", or the code of a shipped language.
+// "auto", or a shipped language by its code or a locale name (fr, fr_FR.UTF-8).
 void languageCode(const QString& value, const QString& where, QString& option,
                   QStringList* problems) {
-    const QString v = value.trimmed().toLower();
-    if (v == u"auto")
+    const QString v = value.trimmed();
+    if (v.compare(u"auto", Qt::CaseInsensitive) == 0)
         option.clear();
-    else if (language::isShipped(v))
-        option = v;
+    else if (const QString code = language::fromSettingName(v); !code.isEmpty())
+        option = code;
     else
         *problems << notUnderstood(where, value,
                                    QStringLiteral("auto or one of ") +
-                                       language::shipped().join(QStringLiteral(", ")),
+                                       language::shipped().join(QStringLiteral(", ")) +
+                                       QStringLiteral(" (a locale name such as fr_FR too)"),
                                    option.isEmpty() ? QStringLiteral("auto") : option);
 }
 

@@ -42,6 +42,30 @@ QString fromLocaleName(const QString& name) {
     return isShipped(code) ? code : QString();
 }
 
+QString fromSettingName(const QString& name) {
+    const qsizetype n = name.size();
+    qsizetype i = 0;
+    // A run of ASCII letters, digits or the given extras, at least one; false if none.
+    const auto run = [&](bool letters, QStringView extra) {
+        const qsizetype start = i;
+        while (i < n && name.at(i).unicode() < 128 &&
+               (name.at(i).isLetter() || (!letters && name.at(i).isDigit()) ||
+                extra.contains(name.at(i))))
+            ++i;
+        return i > start;
+    };
+    if (!run(true, {}))
+        return {};
+    const QString code = name.left(i).toLower();
+    if (i < n && (name.at(i) == u'_' || name.at(i) == u'-') && !(++i, run(false, {})))
+        return {};
+    if (i < n && name.at(i) == u'.' && !(++i, run(false, u"-_")))
+        return {};
+    if (i < n && name.at(i) == u'@' && !(++i, run(false, {})))
+        return {};
+    return i == n && isShipped(code) ? code : QString();
+}
+
 QString fromLocale(const std::function<QString(const char*)>& variable) {
     for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
         const QString value = variable(name);

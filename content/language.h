@@ -19,6 +19,9 @@ bool isShipped(const QString& code);
 // The language a locale name asks for: "fr_FR.UTF-8" and "fr" give "fr"; empty when it
 // names none that is shipped.
 QString fromLocaleName(const QString& name);
+// The shipped language a setting names, as a code ("fr") or as a whole locale name
+// ("fr_FR", "fr-CA", "fr_FR.UTF-8@euro"); empty for anything else.
+QString fromSettingName(const QString& name);
 // The language the system's locale asks for: the first of LANGUAGE (a list such as
 // "de:fr", its first shipped entry), LC_ALL, LC_MESSAGES and LANG that is set decides;
 // English when it names none that is shipped. `variable` reads the environment.

@@ -285,10 +285,23 @@ private slots:
         QTest::newRow("a language not shipped")
             << QByteArray("[play]\nlanguage=it\n") << QStringList() << ""
             << "The setting language in vellorin.ini, \"it\" is not understood: it accepts auto "
-               "or one of de, en, es, fr; auto is used";
-        QTest::newRow("a locale name") << QByteArray() << QStringList{"--language=fr_FR"} << ""
-                                       << "The option --language \"fr_FR\" is not understood: it "
-                                          "accepts auto or one of de, en, es, fr; auto is used";
+               "or one of de, en, es, fr (a locale name such as fr_FR too); auto is used";
+        QTest::newRow("a locale name") << QByteArray() << QStringList{"--language=fr_FR"} << "fr"
+                                       << "";
+        QTest::newRow("a whole locale name in the file")
+            << QByteArray("[play]\nlanguage=de_AT.UTF-8@euro\n") << QStringList() << "de"
+            << "";
+        QTest::newRow("a locale of a language not shipped")
+            << QByteArray() << QStringList{"--language=it_IT"} << ""
+            << "The option --language \"it_IT\" is not understood: it accepts auto or one of de, "
+               "en, es, fr (a locale name such as fr_FR too); auto is used";
+        for (const char* odd : {"french", "fr garbage", "fr_", "fr_FR.", "es/../../x"})
+            QTest::addRow("not a locale name: %s", odd)
+                << QByteArray() << QStringList{QStringLiteral("--language=%1").arg(odd)} << ""
+                << QStringLiteral("The option --language \"%1\" is not understood: it accepts "
+                                  "auto or one of de, en, es, fr (a locale name such as fr_FR "
+                                  "too); auto is used")
+                       .arg(odd);
     }
     void setting() {
         QFETCH(QByteArray, ini);
