@@ -48,6 +48,20 @@ void useLanguage(const QString& setting) {
         QCoreApplication::installTranslator(translator);
 }
 
+Options readOptionsInLanguage(const QStringList& arguments, QStringList* problems) {
+    QStringList found;
+    const Options options = readOptions(arguments, &found);
+    useLanguage(options.language);
+    // What was not understood is said in the game's language: read once more now that
+    // the language is known.
+    if (!found.isEmpty() && language::current() != QLatin1String(language::english)) {
+        found.clear();
+        readOptions(arguments, &found);
+    }
+    *problems << found;
+    return options;
+}
+
 void setApplicationIcon() {
     QIcon icon;
     for (int size : {48, 128, 256})
@@ -73,14 +87,18 @@ int runApplication() {
     return runApplication(QApplication::arguments());
 }
 
-int runApplication(const QStringList& arguments, QStringList problems) {
+int runApplication(const QStringList& arguments, const std::function<QStringList()>& early) {
     std::unique_ptr<Tform_main> main;
     std::unique_ptr<WindowKeeper> keeper;
     Windows windows;
+    QStringList reports;
     try {
         prepareApplication();
-        const Options options = readOptions(arguments, &problems);
-        useLanguage(options.language);
+        QStringList problems;
+        const Options options = readOptionsInLanguage(arguments, &problems);
+        if (early)
+            problems = early() + problems;
+        reports = problems;
         VoiceChannel::instance().setEnabled(options.voice);
         GameForm::setScanning(options.scan ? options.scanSeconds * 1000 : 0);
         const bool full = options.fullScreen || options.lock;
@@ -110,10 +128,10 @@ int runApplication(const QStringList& arguments, QStringList problems) {
         return 1;
     }
     // Settings that could not be understood, once, when the menu is there to read over.
-    if (!problems.isEmpty())
-        QObject::connect(main.get(), &Tform_main::onScreen, main.get(), [problems] {
+    if (!reports.isEmpty())
+        QObject::connect(main.get(), &Tform_main::onScreen, main.get(), [reports] {
             QStringList lines;
-            for (const QString& p : problems)
+            for (const QString& p : reports)
                 lines << withFullStop(p);
             reportError(lines.join(u'\n'));
         });

@@ -2,8 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "options.h"
+
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 class Tform_main;
@@ -27,12 +30,15 @@ void prepareApplication();
 // locale when it is empty. Call before the windows are made; a language whose texts
 // are not built in is English.
 void useLanguage(const QString& setting);
+// The settings and flags, their language taken; what was not understood is added to
+// `problems` in that language.
+Options readOptionsInLanguage(const QStringList& arguments, QStringList* problems);
 // Creates the five windows; the game windows belong to the menu. The icon every
 // window uses is set once the menu is on screen.
 std::unique_ptr<Tform_main> createWindows(Windows& windows);
 // Start-up and the message loop; returns the exit code. `arguments` are the command
-// line, the program's name first; `problems` what was already found wrong, reported
-// with the settings' own.
-int runApplication(const QStringList& arguments, QStringList problems = {});
+// line, the program's name first; `early` gives what was found wrong before the
+// application started, worded once the game's language is known and reported first.
+int runApplication(const QStringList& arguments, const std::function<QStringList()>& early = {});
 // The same with the application's own arguments.
 int runApplication();

@@ -63,19 +63,17 @@ QString notADesktop() {
 
 // Qt takes QT_SCALE_FACTOR as it starts. One outside the sizes the game is drawn at
 // makes windows larger than any screen, or none at all: the game then fits the screen.
-void checkScaleFactor(QStringList* problems) {
+// Gives the value set aside, empty when it is used.
+QString checkScaleFactor() {
     if (!qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
-        return;
+        return {};
     const QString value = qEnvironmentVariable("QT_SCALE_FACTOR");
     bool number = false;
     const double factor = value.trimmed().toDouble(&number);
     if (number && std::isfinite(factor) && factor >= 0.5 && factor <= 4)
-        return;
+        return {};
     qunsetenv("QT_SCALE_FACTOR");
-    if (!value.trimmed().isEmpty())
-        *problems << QStringLiteral("QT_SCALE_FACTOR \"%1\" is not used: it accepts 0.5 to 4; "
-                                    "the game is drawn at the size that fits the screen")
-                         .arg(value);
+    return value.trimmed().isEmpty() ? QString() : value;
 }
 
 // The game needs no bus. A bus that runs is kept (screen readers come through it), but
@@ -154,8 +152,7 @@ int main(int argc, char** argv) {
                      platform.toLocal8Bit().constData());
         return 1;
     }
-    QStringList problems;
-    checkScaleFactor(&problems);
+    const QString unusedScaleFactor = checkScaleFactor();
     keepToRunningBus();
     qtHandler = qInstallMessageHandler(startupMessage);
     // Qt sees none of the arguments: the game takes only its own (a style sheet, a window
@@ -171,5 +168,13 @@ int main(int argc, char** argv) {
     noRuntimeFolder.reset();
 #endif
     qInstallMessageHandler(qtHandler);
-    return runApplication(arguments, problems);
+    return runApplication(arguments, [unusedScaleFactor] {
+        if (unusedScaleFactor.isEmpty())
+            return QStringList();
+        return QStringList{QCoreApplication::translate("Options",
+                                                       "QT_SCALE_FACTOR \"%1\" is not used: it "
+                                                       "accepts 0.5 to 4; the game is drawn at "
+                                                       "the size that fits the screen")
+                               .arg(unusedScaleFactor)};
+    });
 }

@@ -13,7 +13,8 @@
 namespace {
 QString notUnderstood(const QString& where, const QString& value, const QString& accepts,
                       const QString& used) {
-    return QStringLiteral("%1 \"%2\" is not understood: it accepts %3; %4 is used")
+    return QCoreApplication::translate("Options",
+                                       "%1 \"%2\" is not understood: it accepts %3; %4 is used")
         .arg(where, value, accepts, used);
 }
 
@@ -25,7 +26,8 @@ void onOff(const QString& value, const QString& where, bool& option, QStringList
     else if (v == u"off")
         option = false;
     else
-        *problems << notUnderstood(where, value, QStringLiteral("on or off"),
+        *problems << notUnderstood(where, value,
+                                   QCoreApplication::translate("Options", "on or off"),
                                    option ? QStringLiteral("on") : QStringLiteral("off"));
 }
 
@@ -39,9 +41,10 @@ void scale(const QString& value, const QString& where, double& option, QStringLi
     else if (number && f >= 0.5 && f <= 4 && std::fmod(f * 4, 1.0) == 0)
         option = f;
     else
-        *problems << notUnderstood(where, value,
-                                   QStringLiteral("auto or a size from 0.5 to 4 in steps of 0.25"),
-                                   option == 0 ? QStringLiteral("auto") : QString::number(option));
+        *problems << notUnderstood(
+            where, value,
+            QCoreApplication::translate("Options", "auto or a size from 0.5 to 4 in steps of 0.25"),
+            option == 0 ? QStringLiteral("auto") : QString::number(option));
 }
 
 // "auto", or a shipped language by its code or a locale name (fr, fr_FR.UTF-8).
@@ -53,11 +56,12 @@ void languageCode(const QString& value, const QString& where, QString& option,
     else if (const QString code = language::fromSettingName(v); !code.isEmpty())
         option = code;
     else
-        *problems << notUnderstood(where, value,
-                                   QStringLiteral("auto or one of ") +
-                                       language::shipped().join(QStringLiteral(", ")) +
-                                       QStringLiteral(" (a locale name such as fr_FR too)"),
-                                   option.isEmpty() ? QStringLiteral("auto") : option);
+        *problems << notUnderstood(
+            where, value,
+            QCoreApplication::translate("Options", "auto or one of %1 (a locale name such as "
+                                                   "fr_FR too)")
+                .arg(language::shipped().join(QStringLiteral(", "))),
+            option.isEmpty() ? QStringLiteral("auto") : option);
 }
 
 // A whole number of seconds from 1 to 5.
@@ -67,15 +71,17 @@ void seconds(const QString& value, const QString& where, int& option, QStringLis
     if (number && n >= 1 && n <= 5)
         option = n;
     else
-        *problems << notUnderstood(where, value, QStringLiteral("a whole number from 1 to 5"),
-                                   QString::number(option));
+        *problems << notUnderstood(
+            where, value, QCoreApplication::translate("Options", "a whole number from 1 to 5"),
+            QString::number(option));
 }
 
 QString inFile(const char* name) {
-    return QStringLiteral("The setting %1 in vellorin.ini,").arg(QLatin1String(name));
+    return QCoreApplication::translate("Options", "The setting %1 in vellorin.ini,")
+        .arg(QLatin1String(name));
 }
 QString flag(const char* name) {
-    return QStringLiteral("The option --%1").arg(QLatin1String(name));
+    return QCoreApplication::translate("Options", "The option --%1").arg(QLatin1String(name));
 }
 
 // One row a setting: its name in the file and on the command line, and how its value
@@ -190,7 +196,8 @@ void readFile(Options& o, QStringList* problems) {
     QString why;
     const Settings file = readSettings(&why);
     if (!why.isEmpty()) {
-        *problems << QStringLiteral("Cannot read vellorin.ini: %1; every setting has its default")
+        *problems << QCoreApplication::translate(
+                         "Options", "Cannot read vellorin.ini: %1; every setting has its default")
                          .arg(why);
         return;
     }
@@ -209,23 +216,34 @@ void readFile(Options& o, QStringList* problems) {
             continue;
         QString problem;
         if (section.isEmpty()) {
-            problem = QStringLiteral("%1 in vellorin.ini is outside a section").arg(key);
-            if (known.contains(key))
-                problem += QStringLiteral(": it belongs under [play]");
+            problem = known.contains(key)
+                          ? QCoreApplication::translate(
+                                "Options", "%1 in vellorin.ini is outside a section: it belongs "
+                                           "under [play]")
+                          : QCoreApplication::translate("Options",
+                                                        "%1 in vellorin.ini is outside a section");
+            problem = problem.arg(key);
         } else if (key.isEmpty()) {
-            problem = QStringLiteral("The section [%1] in vellorin.ini is not known").arg(section);
             const QString near = closest(section, sections);
-            if (!near.isEmpty())
-                problem += QStringLiteral(": did you mean [%1]?").arg(near);
+            problem = near.isEmpty()
+                          ? QCoreApplication::translate(
+                                "Options", "The section [%1] in vellorin.ini is not known")
+                                .arg(section)
+                          : QCoreApplication::translate("Options", "The section [%1] in "
+                                                                   "vellorin.ini is not known: "
+                                                                   "did you mean [%2]?")
+                                .arg(section, near);
         } else {
             problem =
-                QStringLiteral("%1 in vellorin.ini's [%2] is not a setting").arg(key, section);
+                QCoreApplication::translate("Options", "%1 in vellorin.ini's [%2] is not a setting")
+                    .arg(key, section);
             const QString near =
                 closest(key, section == u"play"        ? known
                              : section == u"publisher" ? QStringList{QStringLiteral("home_page")}
                                                        : QStringList{QStringLiteral("password")});
             if (!near.isEmpty())
-                problem = QStringLiteral("%1: did you mean %2?").arg(key, near);
+                problem =
+                    QCoreApplication::translate("Options", "%1: did you mean %2?").arg(key, near);
         }
         *problems << problem;
     }
@@ -248,8 +266,9 @@ Options readOptions(const QStringList& arguments, QStringList* problems) {
         if (isHelp(a) || isVersion(a))
             continue;
         if (!a.startsWith(u'-') || a == u"-" || a == u"--") {
-            *problems << QStringLiteral("\"%1\" is not understood: Vellorin takes only its options "
-                                        "(vellorin --help lists them)")
+            *problems << QCoreApplication::translate(
+                             "Options", "\"%1\" is not understood: Vellorin takes only its "
+                                        "options (vellorin --help lists them)")
                              .arg(a);
             continue;
         }
@@ -258,13 +277,14 @@ Options readOptions(const QStringList& arguments, QStringList* problems) {
         const QString name = eq < 0 ? body : body.left(eq);
         const Setting* s = findSetting(name);
         if (!s) {
-            QString problem = QStringLiteral("Unknown option '%1'").arg(name);
             const QString near = closest(name, known);
-            if (!near.isEmpty())
-                problem += QStringLiteral(": did you mean --%1?").arg(near);
-            else
-                problem += u'.';
-            *problems << problem;
+            *problems
+                << (near.isEmpty()
+                        ? QCoreApplication::translate("Options", "Unknown option '%1'.").arg(name)
+                        : QCoreApplication::translate("Options",
+                                                      "Unknown option '%1': did you mean "
+                                                      "--%2?")
+                              .arg(name, near));
             continue;
         }
         QString value;
@@ -278,7 +298,7 @@ Options readOptions(const QStringList& arguments, QStringList* problems) {
         } else if (s->onOff()) {
             value = QStringLiteral("on");
         } else {
-            *problems << QStringLiteral("The option --%1 needs a value: %2")
+            *problems << QCoreApplication::translate("Options", "The option --%1 needs a value: %2")
                              .arg(name, QLatin1String(s->values));
             continue;
         }

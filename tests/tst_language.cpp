@@ -315,6 +315,44 @@ private slots:
         QCOMPARE(problems.join(u'\n'), problem);
     }
 
+    // Once the language is known, what was not understood is said in it.
+    void reportsInTheGamesLanguage_data() {
+        QTest::addColumn<QByteArray>("ini");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("problem");
+        const QChar nb(0xa0);
+        QTest::newRow("fr, a flag")
+            << QByteArray() << QStringList{"--language=fr", "--scale=foo"}
+            << QStringLiteral("L’option --scale «%1foo%1» n’est pas compris%1: il accepte auto ou "
+                              "une taille de 0.5 à 4 par pas de 0.25%1; auto est utilisé")
+                   .arg(nb);
+        QTest::newRow("de, the file")
+            << QByteArray("[play]\nlanguage=de\nvoice=maybe\n") << QStringList()
+            << "Die Einstellung voice in vellorin.ini, „maybe“ wird "
+               "nicht verstanden: erlaubt ist on oder off; on wird "
+               "verwendet";
+        QTest::newRow("es, a mistyped flag")
+            << QByteArray("[play]\nlanguage=es_ES.UTF-8\n") << QStringList{"--fulscreen"}
+            << "Opción desconocida «fulscreen»: ¿quería decir --fullscreen?";
+        QTest::newRow("es, a mistyped name in the file")
+            << QByteArray("[play]\nlanguage=es\nlokc=on\n") << QStringList()
+            << "lokc: ¿quería decir lock?";
+        QTest::newRow("en") << QByteArray() << QStringList{"--language=en", "--scan=yes"}
+                            << "The option --scan \"yes\" is not understood: it accepts on or "
+                               "off; off is used";
+    }
+    void reportsInTheGamesLanguage() {
+        QFETCH(QByteArray, ini);
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, problem);
+        content = std::make_unique<ContentCopy>();
+        content->appendSettings(ini);
+        QStringList problems;
+        readOptionsInLanguage(QStringList{"vellorin"} + arguments, &problems);
+        useLanguage(QStringLiteral("en"));
+        QCOMPARE(problems.join(u'\n'), problem);
+    }
+
     // The shipped settings name the language with its default, which is the locale's.
     void shippedSetting() {
         content = std::make_unique<ContentCopy>();

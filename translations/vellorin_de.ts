@@ -128,6 +128,85 @@
     </message>
 </context>
 <context>
+    <name>Options</name>
+    <message>
+        <source>QT_SCALE_FACTOR &quot;%1&quot; is not used: it accepts 0.5 to 4; the game is drawn at the size that fits the screen</source>
+        <translation>QT_SCALE_FACTOR „%1“ wird nicht verwendet: erlaubt sind 0.5 bis 4; das Spiel wird in der Größe gezeichnet, die auf den Bildschirm passt</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is not understood: it accepts %3; %4 is used</source>
+        <translation>%1 „%2“ wird nicht verstanden: erlaubt ist %3; %4 wird verwendet</translation>
+    </message>
+    <message>
+        <source>on or off</source>
+        <translation>on oder off</translation>
+    </message>
+    <message>
+        <source>auto or a size from 0.5 to 4 in steps of 0.25</source>
+        <translation>auto oder eine Größe von 0.5 bis 4 in Schritten von 0.25</translation>
+    </message>
+    <message>
+        <source>auto or one of %1 (a locale name such as fr_FR too)</source>
+        <translation>auto oder eines von %1 (auch ein Locale-Name wie de_DE)</translation>
+    </message>
+    <message>
+        <source>a whole number from 1 to 5</source>
+        <translation>eine ganze Zahl von 1 bis 5</translation>
+    </message>
+    <message>
+        <source>The setting %1 in vellorin.ini,</source>
+        <translation>Die Einstellung %1 in vellorin.ini,</translation>
+    </message>
+    <message>
+        <source>The option --%1</source>
+        <translation>Die Option --%1</translation>
+    </message>
+    <message>
+        <source>Cannot read vellorin.ini: %1; every setting has its default</source>
+        <translation>vellorin.ini kann nicht gelesen werden: %1; jede Einstellung hat ihren Standardwert</translation>
+    </message>
+    <message>
+        <source>%1 in vellorin.ini is outside a section: it belongs under [play]</source>
+        <translation>%1 steht in vellorin.ini außerhalb eines Abschnitts: es gehört unter [play]</translation>
+    </message>
+    <message>
+        <source>%1 in vellorin.ini is outside a section</source>
+        <translation>%1 steht in vellorin.ini außerhalb eines Abschnitts</translation>
+    </message>
+    <message>
+        <source>The section [%1] in vellorin.ini is not known</source>
+        <translation>Der Abschnitt [%1] in vellorin.ini ist unbekannt</translation>
+    </message>
+    <message>
+        <source>The section [%1] in vellorin.ini is not known: did you mean [%2]?</source>
+        <translation>Der Abschnitt [%1] in vellorin.ini ist unbekannt: war [%2] gemeint?</translation>
+    </message>
+    <message>
+        <source>%1 in vellorin.ini&apos;s [%2] is not a setting</source>
+        <translation>%1 im Abschnitt [%2] von vellorin.ini ist keine Einstellung</translation>
+    </message>
+    <message>
+        <source>%1: did you mean %2?</source>
+        <translation>%1: war %2 gemeint?</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not understood: Vellorin takes only its options (vellorin --help lists them)</source>
+        <translation>„%1“ wird nicht verstanden: Vellorin nimmt nur seine Optionen (vellorin --help listet sie auf)</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Unbekannte Option „%1“.</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;: did you mean --%2?</source>
+        <translation>Unbekannte Option „%1“: war --%2 gemeint?</translation>
+    </message>
+    <message>
+        <source>The option --%1 needs a value: %2</source>
+        <translation>Die Option --%1 braucht einen Wert: %2</translation>
+    </message>
+</context>
+<context>
     <name>Settings</name>
     <message>
         <source>Cannot read %1: %2</source>
@@ -274,6 +353,10 @@
     <message>
         <source>%1 has no column %2 in table %3</source>
         <translation>%1 hat keine Spalte %2 in der Tabelle %3</translation>
+    </message>
+    <message>
+        <source>it has no word for %1 in table %2</source>
+        <translation>sie hat kein Wort für %1 in der Tabelle %2</translation>
     </message>
 </context>
 <context>

@@ -128,6 +128,85 @@
     </message>
 </context>
 <context>
+    <name>Options</name>
+    <message>
+        <source>QT_SCALE_FACTOR &quot;%1&quot; is not used: it accepts 0.5 to 4; the game is drawn at the size that fits the screen</source>
+        <translation>QT_SCALE_FACTOR «%1» no se usa: acepta de 0.5 a 4; el juego se dibuja al tamaño que cabe en la pantalla</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is not understood: it accepts %3; %4 is used</source>
+        <translation>%1 «%2» no se entiende: acepta %3; se usa %4</translation>
+    </message>
+    <message>
+        <source>on or off</source>
+        <translation>on u off</translation>
+    </message>
+    <message>
+        <source>auto or a size from 0.5 to 4 in steps of 0.25</source>
+        <translation>auto o un tamaño de 0.5 a 4 en pasos de 0.25</translation>
+    </message>
+    <message>
+        <source>auto or one of %1 (a locale name such as fr_FR too)</source>
+        <translation>auto o uno de %1 (también un nombre de locale como es_ES)</translation>
+    </message>
+    <message>
+        <source>a whole number from 1 to 5</source>
+        <translation>un número entero de 1 a 5</translation>
+    </message>
+    <message>
+        <source>The setting %1 in vellorin.ini,</source>
+        <translation>El ajuste %1 de vellorin.ini,</translation>
+    </message>
+    <message>
+        <source>The option --%1</source>
+        <translation>La opción --%1</translation>
+    </message>
+    <message>
+        <source>Cannot read vellorin.ini: %1; every setting has its default</source>
+        <translation>No se puede leer vellorin.ini: %1; cada ajuste tiene su valor por defecto</translation>
+    </message>
+    <message>
+        <source>%1 in vellorin.ini is outside a section: it belongs under [play]</source>
+        <translation>%1 en vellorin.ini está fuera de una sección: va bajo [play]</translation>
+    </message>
+    <message>
+        <source>%1 in vellorin.ini is outside a section</source>
+        <translation>%1 en vellorin.ini está fuera de una sección</translation>
+    </message>
+    <message>
+        <source>The section [%1] in vellorin.ini is not known</source>
+        <translation>La sección [%1] de vellorin.ini no se conoce</translation>
+    </message>
+    <message>
+        <source>The section [%1] in vellorin.ini is not known: did you mean [%2]?</source>
+        <translation>La sección [%1] de vellorin.ini no se conoce: ¿quería decir [%2]?</translation>
+    </message>
+    <message>
+        <source>%1 in vellorin.ini&apos;s [%2] is not a setting</source>
+        <translation>%1 en la sección [%2] de vellorin.ini no es un ajuste</translation>
+    </message>
+    <message>
+        <source>%1: did you mean %2?</source>
+        <translation>%1: ¿quería decir %2?</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not understood: Vellorin takes only its options (vellorin --help lists them)</source>
+        <translation>«%1» no se entiende: Vellorin solo acepta sus opciones (vellorin --help las muestra)</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Opción desconocida «%1».</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;: did you mean --%2?</source>
+        <translation>Opción desconocida «%1»: ¿quería decir --%2?</translation>
+    </message>
+    <message>
+        <source>The option --%1 needs a value: %2</source>
+        <translation>La opción --%1 necesita un valor: %2</translation>
+    </message>
+</context>
+<context>
     <name>Settings</name>
     <message>
         <source>Cannot read %1: %2</source>
@@ -274,6 +353,10 @@
     <message>
         <source>%1 has no column %2 in table %3</source>
         <translation>%1 no tiene la columna %2 en la tabla %3</translation>
+    </message>
+    <message>
+        <source>it has no word for %1 in table %2</source>
+        <translation>no tiene palabra para %1 en la tabla %2</translation>
     </message>
 </context>
 <context>

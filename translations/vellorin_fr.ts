@@ -128,6 +128,85 @@
     </message>
 </context>
 <context>
+    <name>Options</name>
+    <message>
+        <source>QT_SCALE_FACTOR &quot;%1&quot; is not used: it accepts 0.5 to 4; the game is drawn at the size that fits the screen</source>
+        <translation>QT_SCALE_FACTOR «&#xa0;%1&#xa0;» n’est pas utilisé&#xa0;: il accepte de 0,5 à 4&#xa0;; le jeu est dessiné à la taille qui tient dans l’écran</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is not understood: it accepts %3; %4 is used</source>
+        <translation>%1 «&#xa0;%2&#xa0;» n’est pas compris&#xa0;: il accepte %3&#xa0;; %4 est utilisé</translation>
+    </message>
+    <message>
+        <source>on or off</source>
+        <translation>on ou off</translation>
+    </message>
+    <message>
+        <source>auto or a size from 0.5 to 4 in steps of 0.25</source>
+        <translation>auto ou une taille de 0.5 à 4 par pas de 0.25</translation>
+    </message>
+    <message>
+        <source>auto or one of %1 (a locale name such as fr_FR too)</source>
+        <translation>auto ou l’un de %1 (ou un nom de locale comme fr_FR)</translation>
+    </message>
+    <message>
+        <source>a whole number from 1 to 5</source>
+        <translation>un nombre entier de 1 à 5</translation>
+    </message>
+    <message>
+        <source>The setting %1 in vellorin.ini,</source>
+        <translation>Le réglage %1 de vellorin.ini,</translation>
+    </message>
+    <message>
+        <source>The option --%1</source>
+        <translation>L’option --%1</translation>
+    </message>
+    <message>
+        <source>Cannot read vellorin.ini: %1; every setting has its default</source>
+        <translation>Impossible de lire vellorin.ini&#xa0;: %1&#xa0;; chaque réglage garde sa valeur par défaut</translation>
+    </message>
+    <message>
+        <source>%1 in vellorin.ini is outside a section: it belongs under [play]</source>
+        <translation>%1 dans vellorin.ini est hors de toute section&#xa0;: il va sous [play]</translation>
+    </message>
+    <message>
+        <source>%1 in vellorin.ini is outside a section</source>
+        <translation>%1 dans vellorin.ini est hors de toute section</translation>
+    </message>
+    <message>
+        <source>The section [%1] in vellorin.ini is not known</source>
+        <translation>La section [%1] de vellorin.ini est inconnue</translation>
+    </message>
+    <message>
+        <source>The section [%1] in vellorin.ini is not known: did you mean [%2]?</source>
+        <translation>La section [%1] de vellorin.ini est inconnue&#xa0;: vouliez-vous dire [%2]&#xa0;?</translation>
+    </message>
+    <message>
+        <source>%1 in vellorin.ini&apos;s [%2] is not a setting</source>
+        <translation>%1 dans la section [%2] de vellorin.ini n’est pas un réglage</translation>
+    </message>
+    <message>
+        <source>%1: did you mean %2?</source>
+        <translation>%1&#xa0;: vouliez-vous dire %2&#xa0;?</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not understood: Vellorin takes only its options (vellorin --help lists them)</source>
+        <translation>«&#xa0;%1&#xa0;» n’est pas compris&#xa0;: Vellorin ne prend que ses options (vellorin --help les liste)</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Option inconnue «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;: did you mean --%2?</source>
+        <translation>Option inconnue «&#xa0;%1&#xa0;»&#xa0;: vouliez-vous dire --%2&#xa0;?</translation>
+    </message>
+    <message>
+        <source>The option --%1 needs a value: %2</source>
+        <translation>L’option --%1 demande une valeur&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
     <name>Settings</name>
     <message>
         <source>Cannot read %1: %2</source>
@@ -274,6 +353,10 @@
     <message>
         <source>%1 has no column %2 in table %3</source>
         <translation>%1 n’a pas de colonne %2 dans la table %3</translation>
+    </message>
+    <message>
+        <source>it has no word for %1 in table %2</source>
+        <translation>il n’a pas de mot pour %1 dans la table %2</translation>
     </message>
 </context>
 <context>
