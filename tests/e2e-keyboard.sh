@@ -8,6 +8,10 @@
 #   tests/e2e-keyboard.sh <vellorin> <screenshot folder>
 set -euo pipefail
 . "$(dirname "$0")/x11-session.sh"
+case=setup
+for tool in xdotool import compare; do
+    command -v "$tool" >/dev/null || fail "$tool is not installed"
+done
 keys() { # window key...: typed as a keyboard would, into that window
     local w=$1
     shift
@@ -36,13 +40,11 @@ for scale in 1 2; do
     game=$(window '^How many game$') || fail "Enter did not open How many"
     sleep 0.5
     keys "$game" Right Right Right
-    if command -v import >/dev/null; then
-        n=$(yellow)
-        # The ring is 6 px thick round a 50x63 number, times the scale.
-        [ "$n" -gt $((300 * scale)) ] || fail "the ring is not seen ($n yellow pixels)"
-        [ -n "$shots" ] && import -window root "$shots/ring-scale$scale.png"
-    fi
-    if [ "$scale" = 1 ] && command -v import >/dev/null; then
+    n=$(yellow)
+    # The ring is 6 px thick round a 50x63 number, times the scale.
+    [ "$n" -gt $((300 * scale)) ] || fail "the ring is not seen ($n yellow pixels)"
+    [ -n "$shots" ] && import -window root "$shots/ring-scale$scale.png"
+    if [ "$scale" = 1 ]; then
         # The digits alone play the round: the wrong numbers go, the right one rewards,
         # and the again button appears where it belongs (656,176, 107x70).
         region() { import -window "$game" -crop 107x70+656+176 +repage "$1" 2>/dev/null; }
@@ -68,18 +70,16 @@ sleep 0.5
 keys "$menu" space
 game=$(window '^How many game$') || fail "the switch did not open How many"
 sleep 0.5
-if command -v import >/dev/null; then
-    # The switch pressed again and again: each press chooses what the ring is on, a wrong
-    # number goes and the ring moves to the next, until the right one rewards.
-    region() { import -window "$game" -crop 107x70+656+176 +repage "$1" 2>/dev/null; }
-    region "$home/before.png"
-    keys "$game" space space space space space space space space space space
-    sleep 0.5
-    [ -n "$shots" ] && import -window root "$shots/solved-by-switch.png"
-    region "$home/after.png"
-    changed=$(compare -metric AE "$home/before.png" "$home/after.png" null: 2>&1 || true)
-    [ "${changed%%.*}" -gt 3000 ] || fail "no reward by the switch alone ($changed pixels changed)"
-fi
+# The switch pressed again and again: each press chooses what the ring is on, a wrong
+# number goes and the ring moves to the next, until the right one rewards.
+region() { import -window "$game" -crop 107x70+656+176 +repage "$1" 2>/dev/null; }
+region "$home/before.png"
+keys "$game" space space space space space space space space space space
+sleep 0.5
+[ -n "$shots" ] && import -window root "$shots/solved-by-switch.png"
+region "$home/after.png"
+changed=$(compare -metric AE "$home/before.png" "$home/after.png" null: 2>&1 || true)
+[ "${changed%%.*}" -gt 3000 ] || fail "no reward by the switch alone ($changed pixels changed)"
 keys "$game" Escape
 gone '^How many game$' || fail "Escape did not leave the game"
 # Back in the menu, the ring steps from How many to What is this in about a second.
