@@ -289,9 +289,11 @@ private slots:
     void initTestCase() {
         prepareApplication();
         SoundChannel::startAudio();
-    }
-    void init() {
+        // One copy for every row, each row's changes undone after it.
         content = std::make_unique<ContentCopy>();
+    }
+    void cleanupTestCase() { content.reset(); }
+    void init() {
         reports = std::make_unique<ReportRecorder>();
         password = readSettings().databasePassword;
         opened.clear();
@@ -310,7 +312,8 @@ private slots:
         for (const QString& r : reports->reports)
             QVERIFY2(!r.contains(password), "a message holds the database password");
         reports.reset();
-        content.reset();
+        setContentRoot(content->dir.path());
+        content->undoChanges();
     }
 
     void damagedFile_data();
