@@ -93,10 +93,11 @@ struct ContentCopy {
         QFile::copy(QStringLiteral(VELLORIN_SHIPPED_ROOT "/") + relative, path(relative));
     }
 
-    // Puts back every file changed since the copy was made, and takes away every new one,
-    // so that one copy serves many cases: copying the whole tree for each case costs more
-    // than the case itself. A file counts as changed when its kind, size, time or inode
-    // moved; a file written again, even with the same bytes, always moves its time.
+    // Puts back every file changed since the copy was made, takes away every new one, and
+    // makes the copy the content root again, so that one copy serves many cases: copying
+    // the whole tree for each case costs more than the case itself. A file counts as
+    // changed when its kind, size, time or inode moved; a file written again, even with
+    // the same bytes, always moves its time.
     void undoChanges() {
         namespace fs = std::filesystem;
         const std::map<std::string, Stamp> now = stamps();
@@ -122,6 +123,7 @@ struct ContentCopy {
             restore(QFile::decodeName(name.c_str()));
         }
         made = stamps();
+        setContentRoot(dir.path());
     }
 
 private:

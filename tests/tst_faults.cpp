@@ -309,11 +309,10 @@ private slots:
     void cleanup() {
         menu.reset();
         setUrlOpener({});
+        content->undoChanges(); // first: a failed check below returns at once
         for (const QString& r : reports->reports)
             QVERIFY2(!r.contains(password), "a message holds the database password");
         reports.reset();
-        setContentRoot(content->dir.path());
-        content->undoChanges();
     }
 
     void damagedFile_data();

@@ -41,9 +41,11 @@ private slots:
     void initTestCase() {
         prepareApplication();
         SoundChannel::startAudio();
-    }
-    void init() {
+        // One copy for every case, each case's changes undone after it.
         content = std::make_unique<ContentCopy>();
+    }
+    void cleanupTestCase() { content.reset(); }
+    void init() {
         reports = std::make_unique<ReportRecorder>();
         opened.clear();
         setUrlOpener([this](const QUrl& u) {
@@ -54,9 +56,9 @@ private slots:
     void cleanup() {
         menu.reset();
         setUrlOpener({});
+        content->undoChanges(); // first: a failed check below returns at once
         QVERIFY2(reports->reports.isEmpty(), qPrintable(reports->reports.join(u'\n')));
         reports.reset();
-        content.reset();
     }
 
     void windowsAreCreatedInOrder();

@@ -92,16 +92,18 @@ private slots:
     void initTestCase() {
         prepareApplication();
         SoundChannel::startAudio();
-    }
-    void init() {
+        // One copy for every case, each case's changes undone after it.
         content = std::make_unique<ContentCopy>();
+    }
+    void cleanupTestCase() { content.reset(); }
+    void init() {
         setSecondsClock({});
         reports = std::make_unique<ReportRecorder>();
     }
     void cleanup() {
+        content->undoChanges(); // first: a failed check below returns at once
         QVERIFY2(reports->reports.isEmpty(), qPrintable(reports->reports.join(u'\n')));
         reports.reset();
-        content.reset();
     }
 
     void chosenScale_data() {
