@@ -27,9 +27,13 @@ start() {
     pid=$!
 }
 stop() { kill "$pid"; wait "$pid" 2>/dev/null || true; pid=""; }
-# The yellow of the ring, counted on the whole screen.
-yellow() { import -window root -depth 8 rgb:- 2>/dev/null |
-    od -An -v -tu1 -w3 | awk '$1 >= 240 && $2 >= 190 && $2 <= 210 && $3 <= 20 {n++} END {print n+0}'; }
+# The yellow of the ring, counted on the whole screen or in a window's rectangle.
+yellow() { # [window WxH+X+Y]
+    local from=(-window root)
+    [ $# -eq 2 ] && from=(-window "$1" -crop "$2" +repage)
+    import "${from[@]}" -depth 8 rgb:- 2>/dev/null |
+        od -An -v -tu1 -w3 | awk '$1 >= 240 && $2 >= 190 && $2 <= 210 && $3 <= 20 {n++} END {print n+0}'
+}
 
 for scale in 1 2; do
     case="keys at scale $scale"
@@ -82,8 +86,14 @@ changed=$(compare -metric AE "$home/before.png" "$home/after.png" null: 2>&1 || 
 [ "${changed%%.*}" -gt 3000 ] || fail "no reward by the switch alone ($changed pixels changed)"
 keys "$game" Escape
 gone '^How many game$' || fail "Escape did not leave the game"
-# Back in the menu, the ring steps from How many to What is this in about a second.
-sleep 1.6
+# Back in the menu, the ring steps from How many to What is this (65x65 at 256,72) in
+# about a second, later on a loaded machine: the switch is pressed once it is seen there.
+seen=""
+for _ in $(seq 100); do
+    [ "$(yellow "$menu" 65x65+256+72)" -gt 300 ] && { seen=yes; break; }
+    sleep 0.1
+done
+[ -n "$seen" ] || fail "the ring never stepped to What is this"
 keys "$menu" space
 window '^What is this$' >/dev/null || fail "a key did not open the game the ring was on"
 stop
