@@ -18,8 +18,11 @@
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <cmath>
+#include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
+#include <sys/stat.h>
 
 // The message of the PlatformError a step throws, or "(no error)".
 inline QString failure(const std::function<void()>& step) {
@@ -66,6 +69,7 @@ struct ContentCopy {
     QTemporaryDir dir;
     ContentCopy() {
         copyTree(QStringLiteral(VELLORIN_SHIPPED_ROOT), dir.path());
+        made = stamps();
         setContentRoot(dir.path());
         QDir::setCurrent(QDir::tempPath()); // the game must not rely on where it started
     }
@@ -88,6 +92,68 @@ struct ContentCopy {
         QFile::remove(path(relative));
         QFile::copy(QStringLiteral(VELLORIN_SHIPPED_ROOT "/") + relative, path(relative));
     }
+
+    // Puts back every file changed since the copy was made, takes away every new one, and
+    // makes the copy the content root again, so that one copy serves many cases: copying
+    // the whole tree for each case costs more than the case itself. A file counts as
+    // changed when its kind, size, time or inode moved; a file written again, even with
+    // the same bytes, always moves its time.
+    void undoChanges() {
+        namespace fs = std::filesystem;
+        const std::map<std::string, Stamp> now = stamps();
+        const fs::path root = QFile::encodeName(dir.path()).toStdString();
+        for (const auto& [name, stamp] : now)
+            if (!made.contains(name)) {
+                std::error_code ignored;
+                fs::remove_all(root / name, ignored);
+            }
+        for (const auto& [name, stamp] : made) {
+            const auto found = now.find(name);
+            // A folder's own time moves with each file made or taken away in it.
+            if (found != now.end() &&
+                (found->second == stamp || (S_ISDIR(stamp.mode) && S_ISDIR(found->second.mode))))
+                continue;
+            std::error_code ignored;
+            fs::remove_all(root / name, ignored);
+            if (S_ISDIR(stamp.mode)) {
+                fs::create_directories(root / name, ignored);
+                continue;
+            }
+            fs::create_directories((root / name).parent_path(), ignored);
+            restore(QFile::decodeName(name.c_str()));
+        }
+        made = stamps();
+        setContentRoot(dir.path());
+    }
+
+private:
+    struct Stamp {
+        mode_t mode = 0;
+        off_t size = 0;
+        ino_t inode = 0;
+        timespec time{};
+        bool operator==(const Stamp& o) const {
+            return mode == o.mode && size == o.size && inode == o.inode &&
+                   time.tv_sec == o.time.tv_sec && time.tv_nsec == o.time.tv_nsec;
+        }
+    };
+    // Every entry below the copy, by its path inside it; links are not followed.
+    std::map<std::string, Stamp> stamps() const {
+        namespace fs = std::filesystem;
+        std::map<std::string, Stamp> all;
+        const fs::path root = QFile::encodeName(dir.path()).toStdString();
+        std::error_code ignored;
+        for (auto it = fs::recursive_directory_iterator(root, ignored);
+             it != fs::recursive_directory_iterator(); it.increment(ignored)) {
+            struct stat st {};
+            if (::lstat(it->path().c_str(), &st) != 0)
+                continue;
+            all[fs::relative(it->path(), root).string()] =
+                Stamp{st.st_mode, st.st_size, st.st_ino, st.st_mtim};
+        }
+        return all;
+    }
+    std::map<std::string, Stamp> made;
 };
 
 // A mono 16-bit wave of a sine tone.

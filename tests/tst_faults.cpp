@@ -82,15 +82,33 @@ QByteArray halvesGif(int width, int height) {
     return gif;
 }
 
-// The highest resident memory of this process so far, in MB (0 where not known).
-qint64 peakMemoryMB() {
+// Resident memory in MB: now, and the highest since the last resetPeakMemory(). Linux
+// lets a process reset its own high-water mark (VmHWM, by writing 5 to clear_refs), so a
+// row's peak is its own and not one an earlier row left; sampling VmRSS from a timer
+// would miss a spike inside one read, which blocks the event loop.
+struct Memory {
+    qint64 nowMB = -1;
+    qint64 peakMB = -1;
+};
+
+Memory residentMemory() {
+    Memory m;
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLongLong() / 1024;
-    return 0;
+        return m;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        const qint64 mb = line.mid(6).trimmed().split(' ').value(0).toLongLong() / 1024;
+        if (line.startsWith("VmRSS:"))
+            m.nowMB = mb;
+        else if (line.startsWith("VmHWM:"))
+            m.peakMB = mb;
+    }
+    return m;
+}
+
+bool resetPeakMemory() {
+    QFile refs(QStringLiteral("/proc/self/clear_refs"));
+    return refs.open(QIODevice::WriteOnly) && refs.write("5") == 1;
 }
 
 QByteArray bytesOf(const QString& path) {
@@ -271,9 +289,11 @@ private slots:
     void initTestCase() {
         prepareApplication();
         SoundChannel::startAudio();
-    }
-    void init() {
+        // One copy for every row, each row's changes undone after it.
         content = std::make_unique<ContentCopy>();
+    }
+    void cleanupTestCase() { content.reset(); }
+    void init() {
         reports = std::make_unique<ReportRecorder>();
         password = readSettings().databasePassword;
         opened.clear();
@@ -289,10 +309,10 @@ private slots:
     void cleanup() {
         menu.reset();
         setUrlOpener({});
+        content->undoChanges(); // first: a failed check below returns at once
         for (const QString& r : reports->reports)
             QVERIFY2(!r.contains(password), "a message holds the database password");
         reports.reset();
-        content.reset();
     }
 
     void damagedFile_data();
@@ -504,12 +524,15 @@ void TestFaults::hostileFile() {
     const QStringList files = filesOf(reader, file);
     for (const QString& f : files)
         apply(f, hostile);
-    // What the row itself adds to the highest memory so far: the sanitizers' own use
-    // changes where the program starts from, not what a bounded read costs.
-    const qint64 before = peakMemoryMB();
+    // The row's own peak over what it started from: the sanitizers' own use changes where
+    // the program starts from, not what a bounded read costs.
+    QVERIFY2(resetPeakMemory(), "the peak of resident memory cannot be reset");
+    const qint64 start = residentMemory().nowMB;
     reportedOnceThenRecovers(files, reader, why);
-    QVERIFY2(peakMemoryMB() - before < 200,
-             qPrintable(QStringLiteral("%1 MB more").arg(peakMemoryMB() - before)));
+    const Memory after = residentMemory();
+    QVERIFY2(start > 0 && after.peakMB >= start, "resident memory cannot be read");
+    QVERIFY2(after.peakMB - start < 200,
+             qPrintable(QStringLiteral("%1 MB more at the peak").arg(after.peakMB - start)));
 }
 
 void TestFaults::markupIsShownAsText_data() {

@@ -3,6 +3,7 @@
 #include "application.h"
 #include "homepage.h"
 #include "howmanyform.h"
+#include "keyring.h"
 #include "mainform.h"
 #include "sacform.h"
 #include "testsupport.h"
@@ -40,9 +41,11 @@ private slots:
     void initTestCase() {
         prepareApplication();
         SoundChannel::startAudio();
-    }
-    void init() {
+        // One copy for every case, each case's changes undone after it.
         content = std::make_unique<ContentCopy>();
+    }
+    void cleanupTestCase() { content.reset(); }
+    void init() {
         reports = std::make_unique<ReportRecorder>();
         opened.clear();
         setUrlOpener([this](const QUrl& u) {
@@ -53,9 +56,9 @@ private slots:
     void cleanup() {
         menu.reset();
         setUrlOpener({});
+        content->undoChanges(); // first: a failed check below returns at once
         QVERIFY2(reports->reports.isEmpty(), qPrintable(reports->reports.join(u'\n')));
         reports.reset();
-        content.reset();
     }
 
     void windowsAreCreatedInOrder();
@@ -64,7 +67,7 @@ private slots:
     void creationHandlerRunsOnceTheMenuIsShown();
     void musicTwiceStartsOnce();
     void musicOneRightAfterStartChangesNothing();
-    void keyboardChoosesMusic();
+    void keysMoveTheRingSpaceAndEnterSwitchTheMusic();
     void noMusicCloses();
     void aPieceThatEndsLeavesSilence();
     void startWithoutTheFirstPiece();
@@ -168,19 +171,56 @@ void TestMainForm::musicOneRightAfterStartChangesNothing() {
     QVERIFY(music().position() > 300);
 }
 
-void TestMainForm::keyboardChoosesMusic() {
+// The arrows move the ring over the games and the tunes without touching the music (no
+// radio button ever takes the focus, so none switches on an arrow); Space or Enter on a
+// tune switches to it, as a click would. The keys come through the window system to the
+// window, which hands them to its focus widget or else to itself, as typed keys are.
+void TestMainForm::keysMoveTheRingSpaceAndEnterSwitchTheMusic() {
     start();
     menu->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(menu.get()));
-    menu->rad_music1->setFocus();
-    QTest::keyClick(menu->rad_music1, Qt::Key_Right);
-    QVERIFY(menu->rad_music2->isChecked());
-    QCOMPARE(music().openFile(), QStringLiteral("sound/2.mid"));
-    QTest::keyClick(menu->rad_music2, Qt::Key_Right);
-    QCOMPARE(music().openFile(), QStringLiteral("sound/3.mid"));
-    QTest::keyClick(menu->rad_music3, Qt::Key_Right);
-    QVERIFY(menu->rad_nomusic->isChecked());
-    QVERIFY(!music().isOpen());
+    QTRY_VERIFY(music().position() > 300);
+    KeyRing* ring = menu->keyRing();
+    QVERIFY(!ring->current()); // no ring before a key
+    const QString one = QStringLiteral("sound/1.mid");
+    const QString three = QStringLiteral("sound/3.mid");
+    const QString two = QStringLiteral("sound/2.mid");
+    const struct {
+        Qt::Key key;
+        QWidget* ringOn;
+        QRadioButton* checked;
+        QString playing; // empty: no music
+    } steps[] = {
+        {Qt::Key_Right, menu->button_g1, menu->rad_music1, one}, // the first key shows it
+        {Qt::Key_Right, menu->button_g2, menu->rad_music1, one},
+        {Qt::Key_Down, menu->button_g3, menu->rad_music1, one},
+        {Qt::Key_Tab, menu->button_g4, menu->rad_music1, one},
+        {Qt::Key_Right, menu->rad_music1, menu->rad_music1, one},
+        {Qt::Key_Right, menu->rad_music2, menu->rad_music1, one},
+        {Qt::Key_Right, menu->rad_music3, menu->rad_music1, one},
+        {Qt::Key_Right, menu->rad_nomusic, menu->rad_music1, one},
+        {Qt::Key_Space, menu->rad_nomusic, menu->rad_nomusic, {}},
+        {Qt::Key_Left, menu->rad_music3, menu->rad_nomusic, {}},
+        {Qt::Key_Return, menu->rad_music3, menu->rad_music3, three},
+        {Qt::Key_Up, menu->rad_music2, menu->rad_music3, three},
+        {Qt::Key_Enter, menu->rad_music2, menu->rad_music2, two},
+        {Qt::Key_Right, menu->rad_music3, menu->rad_music2, two},
+        {Qt::Key_Right, menu->rad_nomusic, menu->rad_music2, two},
+        {Qt::Key_Right, menu->button_g1, menu->rad_music2, two}, // round to the start
+    };
+    for (const auto& s : steps) {
+        QVERIFY(!qobject_cast<QRadioButton*>(QApplication::focusWidget()));
+        QTest::keyClick(menu->windowHandle(), s.key);
+        QTRY_COMPARE(ring->current(), s.ringOn);
+        QTRY_VERIFY(s.checked->isChecked());
+        QTRY_COMPARE(music().isOpen(), !s.playing.isEmpty());
+        if (!s.playing.isEmpty()) {
+            QCOMPARE(music().openFile(), s.playing);
+            QVERIFY(music().isPlaying());
+        }
+        if (s.playing == one)
+            QVERIFY(music().position() > 300); // passing over the tunes started nothing
+    }
 }
 
 void TestMainForm::noMusicCloses() {

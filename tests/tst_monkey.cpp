@@ -2,9 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Long play: random clicks and keys on whatever a child could reach, across the menu and the
 // four games, with the round rules checked after every click.
-// VELLORIN_MONKEY_CLICKS and VELLORIN_MONKEY_SEED set the length and the seed;
+// VELLORIN_MONKEY_CLICKS and VELLORIN_MONKEY_SEED set the length and the seed (2,000
+// clicks and keys, seed 1, when unset; CTest runs 2,000 with each of the seeds 1 to 5);
 // VELLORIN_MONKEY_MINUTES plays for that long instead, a click every 20 ms, so the
-// sounds, voices and timers of real play run between them.
+// sounds, voices and timers of real play run between them. The run says what it plays.
 #include "application.h"
 #include "homepage.h"
 #include "howmanyform.h"
@@ -174,7 +175,7 @@ private slots:
         SoundChannel::startAudio();
         clicks = qEnvironmentVariableIntValue("VELLORIN_MONKEY_CLICKS");
         if (clicks <= 0)
-            clicks = 400;
+            clicks = 2000;
         if (const int minutes = qEnvironmentVariableIntValue("VELLORIN_MONKEY_MINUTES");
             minutes > 0) {
             clicks = std::numeric_limits<int>::max();
@@ -183,7 +184,13 @@ private slots:
         }
         bool seeded = false;
         const int seed = qEnvironmentVariableIntValue("VELLORIN_MONKEY_SEED", &seeded);
-        QRandomGenerator rng(seeded ? quint32(seed) : 1u);
+        const quint32 seedUsed = seeded ? quint32(seed) : 1u;
+        QRandomGenerator rng(seedUsed);
+        if (playEnds.isForever())
+            qInfo("%d clicks and keys, seed %u", clicks, seedUsed);
+        else
+            qInfo("%d minutes of play, seed %u",
+                  qEnvironmentVariableIntValue("VELLORIN_MONKEY_MINUTES"), seedUsed);
         std::int64_t second = 1'765'000'000;
         menu = createWindows(w);
         games = {w.form_howmany, w.form_sac, w.form_wit, w.form_ws};

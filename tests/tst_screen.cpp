@@ -8,6 +8,7 @@
 #include "options.h"
 #include "sacform.h"
 #include "screenpolicy.h"
+#include "tanigif.h"
 #include "testsupport.h"
 #include "witform.h"
 #include "wsform.h"
@@ -16,19 +17,40 @@
 #include <QtTest>
 
 namespace {
-// How far two pictures of the same size differ, on average per channel (0-255).
-double difference(const QImage& a, const QImage& b) {
+// Where two pictures of the same size differ most, tile by tile: the 32x32 tile whose mean
+// colours differ most (per channel, 0-255), and where it is. Smoothing moves colour between
+// neighbouring pixels and keeps a tile's mean; a control or a word that is missing changes
+// the mean of its tile, where over the whole window it would be lost.
+struct TileDifference {
+    double mean = 0;
+    QRect tile;
+};
+
+TileDifference worstTile(const QImage& a, const QImage& b) {
+    constexpr int side = 32;
     const QImage x = a.convertToFormat(QImage::Format_RGB32);
     const QImage y = b.convertToFormat(QImage::Format_RGB32);
-    double sum = 0;
-    for (int row = 0; row < x.height(); ++row)
-        for (int col = 0; col < x.width(); ++col) {
-            const QRgb p = x.pixel(col, row);
-            const QRgb q = y.pixel(col, row);
-            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) +
-                   std::abs(qBlue(p) - qBlue(q));
+    TileDifference worst;
+    for (int top = 0; top < x.height(); top += side)
+        for (int left = 0; left < x.width(); left += side) {
+            const QRect tile = QRect(left, top, side, side) & x.rect();
+            qint64 red = 0;
+            qint64 green = 0;
+            qint64 blue = 0;
+            for (int row = tile.top(); row <= tile.bottom(); ++row)
+                for (int col = tile.left(); col <= tile.right(); ++col) {
+                    const QRgb p = x.pixel(col, row);
+                    const QRgb q = y.pixel(col, row);
+                    red += qRed(p) - qRed(q);
+                    green += qGreen(p) - qGreen(q);
+                    blue += qBlue(p) - qBlue(q);
+                }
+            const double mean = double(std::abs(red) + std::abs(green) + std::abs(blue)) /
+                                (3.0 * tile.width() * tile.height());
+            if (mean > worst.mean)
+                worst = {mean, tile};
         }
-    return sum / (3.0 * x.width() * x.height());
+    return worst;
 }
 } // namespace
 
@@ -51,6 +73,11 @@ class TestScreen : public QObject {
                 keeper.manage(window);
                 window->show();
                 QTest::qWait(50);
+                // The same moment of every animation, so that shots at two sizes can match.
+                for (TAniGIF* g : window->findChildren<TAniGIF*>()) {
+                    g->Stop();
+                    g->Frame(0);
+                }
                 QImage shot = window->grab().toImage();
                 shot.setDevicePixelRatio(1);
                 images << shot;
@@ -65,16 +92,18 @@ private slots:
     void initTestCase() {
         prepareApplication();
         SoundChannel::startAudio();
-    }
-    void init() {
+        // One copy for every case, each case's changes undone after it.
         content = std::make_unique<ContentCopy>();
+    }
+    void cleanupTestCase() { content.reset(); }
+    void init() {
         setSecondsClock({});
         reports = std::make_unique<ReportRecorder>();
     }
     void cleanup() {
+        content->undoChanges(); // first: a failed check below returns at once
         QVERIFY2(reports->reports.isEmpty(), qPrintable(reports->reports.join(u'\n')));
         reports.reset();
-        content.reset();
     }
 
     void chosenScale_data() {
@@ -231,7 +260,7 @@ private slots:
     }
 
     // Larger, the windows show the same picture: scaled back down, each shot matches the
-    // one at 1, and its device pixels hold the layout at the factor.
+    // one at 1 in every tile, and its device pixels hold the layout at the factor.
     void samePictureAtEveryScale() {
         const QList<QImage> one = shots(1);
         const QSize sizes[] = {{468, 339}, {782, 460}, {782, 460}, {782, 460}, {782, 460}};
@@ -247,16 +276,20 @@ private slots:
                                             : sizes[i] * factor);
                 const QImage down =
                     big[i].scaled(sizes[i], Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-                const double d =
-                    difference(down, factor < 1 ? one[i]
-                                                      .scaled(big[i].size(), Qt::IgnoreAspectRatio,
-                                                              Qt::SmoothTransformation)
-                                                      .scaled(sizes[i], Qt::IgnoreAspectRatio,
-                                                              Qt::SmoothTransformation)
-                                                : one[i]);
-                QVERIFY2(
-                    d < 12,
-                    qPrintable(QStringLiteral("window %1 at %2: %3").arg(i).arg(factor).arg(d)));
+                const TileDifference d =
+                    worstTile(down, factor < 1 ? one[i]
+                                                     .scaled(big[i].size(), Qt::IgnoreAspectRatio,
+                                                             Qt::SmoothTransformation)
+                                                     .scaled(sizes[i], Qt::IgnoreAspectRatio,
+                                                             Qt::SmoothTransformation)
+                                               : one[i]);
+                QVERIFY2(d.mean < 12,
+                         qPrintable(QStringLiteral("window %1 at %2: %3 in the tile at %4,%5")
+                                        .arg(i)
+                                        .arg(factor)
+                                        .arg(d.mean)
+                                        .arg(d.tile.x())
+                                        .arg(d.tile.y())));
             }
         }
     }
