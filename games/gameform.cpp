@@ -6,11 +6,13 @@
 #include "fonts.h"
 #include "guard.h"
 #include "homepage.h"
+#include "language.h"
 #include "placement.h"
 #include "speech.h"
 #include "voicechannel.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QRandomGenerator>
@@ -23,6 +25,14 @@ namespace {
 constexpr int clientWidth = 782;
 constexpr int clientHeight = 460;
 int scanPeriodMs = 0;
+
+// The exit and again pictures carry a word: the one drawn in the game's language, as
+// the words and voices are picked; English where a language has none.
+QString buttonPicture(const char* name) {
+    const QString local =
+        QStringLiteral(":/frame/%1/%2").arg(language::current(), QLatin1String(name));
+    return QFile::exists(local) ? local : QStringLiteral(":/frame/") + QLatin1String(name);
+}
 } // namespace
 
 void GameForm::setScanning(int periodMs) {
@@ -41,8 +51,8 @@ GameForm::GameForm(const Look& look, QWidget* parent)
       gif_formyun2(new TAniGIF(this, QStringLiteral(":/frame/cloud.gif"))),
       gif_logo(new TAniGIF(this, QStringLiteral(":/frame/logo.gif"))),
       gif_formbox(new TAniGIF(this, QStringLiteral(":/frame/box.gif"))),
-      button_exit(new ClickableLabel(QStringLiteral(":/frame/exit.jpg"), this)),
-      button_again(new ClickableLabel(QStringLiteral(":/frame/again.jpg"), this)),
+      button_exit(new ClickableLabel(buttonPicture("exit.jpg"), this)),
+      button_again(new ClickableLabel(buttonPicture("again.jpg"), this)),
       Label1(new QLabel(QCoreApplication::translate("GameForm", look.footer), this)),
       button_hear(new ClickableLabel(QStringLiteral(":/frame/hear.png"), this)),
       channel_(new SoundChannel(this)), spokenPrompt_(look.spokenPrompt) {

@@ -17,6 +17,7 @@ public:
     // A still picture (a resource or a file) shown at its own size. It is read when
     // the control is first shown: most windows are made long before they appear.
     ClickableLabel(const QString& picture, QWidget* parent);
+    QString picture() const { return picture_; }
 
 signals:
     void clicked();

@@ -403,6 +403,15 @@ private slots:
         }
         const QStringList bad = misfits(w);
         QVERIFY2(bad.isEmpty(), qPrintable(bad.join(u'\n')));
+        // exit and again carry the word in the language, drawn for it.
+        for (const ClickableLabel* b : {w.form_wit->button_exit, w.form_wit->button_again}) {
+            const QString name =
+                QLatin1String(b == w.form_wit->button_exit ? "exit.jpg" : "again.jpg");
+            QCOMPARE(b->picture(), QStringLiteral(":/frame/%1/%2").arg(code, name));
+            const QImage own(b->picture());
+            QVERIFY(!own.isNull());
+            QVERIFY(own != QImage(QStringLiteral(":/frame/") + name));
+        }
 
         FixedClock clock(1234);
         w.form_wit->show();
@@ -455,6 +464,7 @@ private slots:
         QCOMPARE(w.form_wit->Label1->geometry(), footer);
         QCOMPARE(w.form_main->rad_nomusic->geometry(), radio);
         QCOMPARE(contentpath::words(), QStringLiteral("data.mdb"));
+        QCOMPARE(w.form_ws->button_exit->picture(), QStringLiteral(":/frame/exit.jpg"));
         FixedClock clock(1234);
         w.form_wit->show();
         QCOMPARE(

@@ -443,7 +443,7 @@ QImage hearAgain(Fonts& fonts, int, int scale) {
     return img;
 }
 
-QImage button(Fonts& fonts, int kind, int scale) {
+QImage button(Fonts& fonts, int kind, const QString& label, int scale) {
     QImage img = canvas(QSize(107, 70), scale, Qt::white);
     QPainter p(&img);
     prepare(p);
@@ -486,8 +486,11 @@ QImage button(Fonts& fonts, int kind, int scale) {
             p.drawPolygon(head);
         }
     }
-    const QPainterPath word = placed(exit ? QStringLiteral("exit") : QStringLiteral("again"),
-                                     sized(fonts.text, 18), QPointF(53, 57));
+    // A longer word in another language is set smaller, to stay inside the face.
+    QFont font = sized(fonts.text, 18);
+    while (font.pixelSize() > 11 && QFontMetricsF(font).horizontalAdvance(label) > 90)
+        font.setPixelSize(font.pixelSize() - 1);
+    const QPainterPath word = placed(label, font, QPointF(53, 57));
     drawOutlined(p, word, exit ? QColor(0x0d47a1) : QColor(0x1b5e20), Qt::white, 3);
     return img;
 }
@@ -676,12 +679,26 @@ QList<Picture> allPictures() {
     add("resources/frame/logo.gif", {177, 65}, 2, B::Transparent, logo, "Vellorin, star");
     add("resources/frame/box.gif", {180, 300}, 3, B::Transparent, box,
         "closed box; dog U+1F436 on a spring; open box");
-    add(
-        "resources/frame/exit.jpg", {107, 70}, 1, B::White,
-        [](Fonts& f, int, int scale) { return button(f, 0, scale); }, "door U+1F6AA, exit");
-    add(
-        "resources/frame/again.jpg", {107, 70}, 1, B::White,
-        [](Fonts& f, int, int scale) { return button(f, 1, scale); }, "green arrow, again");
+    // The words on exit and again in each language, English at the top of the folder.
+    struct ButtonWords {
+        const char* folder;
+        const char* exit;
+        const char* again;
+    };
+    for (const ButtonWords& w :
+         {ButtonWords{"", "exit", "again"}, ButtonWords{"fr/", "quitter", "encore"},
+          ButtonWords{"de/", "beenden", "noch einmal"}, ButtonWords{"es/", "salir", "otra vez"}}) {
+        const QString exitWord = QString::fromUtf8(w.exit);
+        const QString againWord = QString::fromUtf8(w.again);
+        add(
+            QString("resources/frame/%1exit.jpg").arg(w.folder), {107, 70}, 1, B::White,
+            [exitWord](Fonts& f, int, int scale) { return button(f, 0, exitWord, scale); },
+            "door U+1F6AA, " + exitWord);
+        add(
+            QString("resources/frame/%1again.jpg").arg(w.folder), {107, 70}, 1, B::White,
+            [againWord](Fonts& f, int, int scale) { return button(f, 1, againWord, scale); },
+            "green arrow, " + againWord);
+    }
     add("resources/frame/hear.png", {80, 80}, 1, B::Transparent, hearAgain,
         "speaker U+1F50A, hear again");
 
