@@ -108,10 +108,15 @@ int runApplication(const QStringList& arguments, const std::function<QStringList
             const qreal ratio = s->devicePixelRatio();
             const QSize device(qRound(s->geometry().width() * ratio),
                                qRound(s->geometry().height() * ratio));
-            screenscale::apply(
+            const double factor =
                 full && options.scale == 0
                     ? screenscale::fitting(device) / ratio
-                    : screenscale::choose(options.scale, s->availableGeometry().size()));
+                    : screenscale::choose(options.scale, s->availableGeometry().size());
+            if (!screenscale::apply(factor))
+                reports << QCoreApplication::translate(
+                               "Options", "The game cannot be drawn at %1 with this Qt "
+                                          "library; it is drawn at its own size")
+                               .arg(factor);
         }
         main = createWindows(windows);
         keeper = std::make_unique<WindowKeeper>(full, options.lock);

@@ -64,7 +64,11 @@ double fitting(QSize screen) {
     return 1;
 }
 
-void apply(double factor) {
+bool tookFactor(double before, double after, double inForce, double wanted) {
+    return std::abs(after - before / inForce * wanted) < 1e-6 * std::max(1.0, after);
+}
+
+bool apply(double factor) {
     // Qt's own factor, the one QT_SCALE_FACTOR sets: fonts, pictures at their
     // resolution, painting and input all follow it. It can only be set from inside
     // the program through this private call, and only while no window exists. It
@@ -72,10 +76,23 @@ void apply(double factor) {
     // was chosen in, so that one stays on top.
     bool given = false;
     const double user = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&given);
-    const double total = given && user > 0 ? user * factor : factor;
+    const bool userSet = given && user > 0;
+    const double total = userSet ? user * factor : factor;
+    // Qt's factor as it stands: the user's at start, then the last one set here.
+    static double inForce = userSet ? user : 1.0;
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const double before = screen ? screen->devicePixelRatio() : 1.0;
+    QHighDpiScaling::setGlobalFactor(std::max(1.0, total));
+    // A private call may change with Qt: if the screen did not follow, the game is drawn
+    // at Qt's own size, whole and never in part.
+    if (screen && !tookFactor(before, screen->devicePixelRatio(), inForce, std::max(1.0, total))) {
+        belowOne = 1;
+        return false;
+    }
+    inForce = std::max(1.0, total);
     // Qt's painter draws nothing at less than a device pixel a pixel.
     belowOne = std::min(1.0, total);
-    QHighDpiScaling::setGlobalFactor(std::max(1.0, total));
+    return true;
 }
 
 double drawnBelowOne() {

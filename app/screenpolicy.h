@@ -29,8 +29,12 @@ double choose(double requested, QSize available);
 // screen), not in steps. From 1 up it is one at which the screen is a whole number of
 // the program's pixels each way, so a window covering it covers it exactly.
 double fitting(QSize screen);
-// Draws the whole program at this factor; before any window exists.
-void apply(double factor);
+// Draws the whole program at this factor; before any window exists. False when Qt did
+// not take it: the program is then drawn at Qt's own size (1, or QT_SCALE_FACTOR's).
+bool apply(double factor);
+// Whether the screen's pixel ratio moved from `before`, at Qt's factor `inForce`, to
+// `after` at `wanted`.
+bool tookFactor(double before, double after, double inForce, double wanted);
 // Qt draws nothing at less than one device pixel a pixel: below 1 the keeper draws the
 // windows smaller itself, at this factor; 1 otherwise.
 double drawnBelowOne();

@@ -8,6 +8,12 @@
 // fixed layouts hold on any screen. Bigger sizes are the games' words.
 inline QFont windowFont(int pixelSize = 11, bool bold = false) {
     QFont f(QStringLiteral("MS Sans Serif"));
+#if !defined(Q_OS_WIN) && !defined(Q_OS_MACOS)
+    // Away from Windows and macOS the layouts are made with Liberation Sans, which the
+    // package brings: named before the old name, for which a system may hold another
+    // face (Wine's).
+    f.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("MS Sans Serif")});
+#endif
     f.setPixelSize(pixelSize);
     f.setBold(bold);
     return f;

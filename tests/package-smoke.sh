@@ -97,11 +97,12 @@ grep -qx 'exec "/usr/lib/vellorin/vellorin" "\$@"' "$launcher" \
 sh -n "$launcher" || fail "the launcher is not a valid shell script"
 
 # Qt comes from the dependency scan; the sound and database libraries, which the
-# program loads itself, from their packages' shlibs; the soundfont and the platform
-# plugins are named by hand.
+# program loads itself, from their packages' shlibs; the soundfont, the platform
+# plugins, the font and Qt's private ABI are named by hand.
 depends=$(dpkg-deb -f "$deb" Depends)
 for d in libqt6widgets6 libsdl2-2.0-0 libsdl2-mixer-2.0-0 libfluidsynth3 libsqlcipher0 \
-    'timgm6mb-soundfont | fluid-soundfont-gm' qt6-qpa-plugins; do
+    'timgm6mb-soundfont | fluid-soundfont-gm' qt6-qpa-plugins \
+    'fonts-liberation2 | fonts-liberation' "qt6-base-abi (= $(dpkg-query -W -f '${Version}' libqt6core6 | sed 's/[+-].*//'))"; do
     grep -qF "$d" <<<"$depends" || fail "Depends lacks $d: $depends"
 done
 

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The size the game is drawn at, full screen, and the parent lock.
 #include "application.h"
+#include "fonts.h"
 #include "homepage.h"
 #include "howmanyform.h"
 #include "mainform.h"
@@ -89,6 +90,34 @@ class TestScreen : public QObject {
     }
 
 private slots:
+    // The windows are laid out in the face the package brings, as the tests see them.
+    void laidOutInTheNamedFace() {
+        for (bool bold : {false, true})
+            QCOMPARE(QFontInfo(windowFont(32, bold)).family(), QStringLiteral("Liberation Sans"));
+        Windows w;
+        auto menu = createWindows(w);
+        QCOMPARE(QFontInfo(w.form_ws->label_t[0]->font()).family(),
+                 QStringLiteral("Liberation Sans"));
+        QCOMPARE(QFontInfo(w.form_main->font()).family(), QStringLiteral("Liberation Sans"));
+    }
+
+    // Qt's private scaling call is checked as it is made: the screen follows each
+    // factor, and a screen that did not follow is told apart.
+    void factorIsCheckedAsItIsSet() {
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        QVERIFY(screen);
+        QVERIFY(screenscale::apply(1));
+        const double native = screen->devicePixelRatio();
+        for (double f : {2.0, 1.5, 0.5, 3.0, 1.0}) {
+            QVERIFY2(screenscale::apply(f), qPrintable(QString::number(f)));
+            QCOMPARE(screen->devicePixelRatio(), native * std::max(1.0, f));
+            QCOMPARE(screenscale::drawnBelowOne(), std::min(1.0, f));
+        }
+        QVERIFY(screenscale::tookFactor(1, 2, 1, 2));
+        QVERIFY(screenscale::tookFactor(3, 1.5, 2, 1)); // from 2 back to 1 on a 1.5 screen
+        QVERIFY(!screenscale::tookFactor(1, 1, 1, 2));  // the screen stayed where it was
+        QVERIFY(!screenscale::tookFactor(2, 2, 2, 1));
+    }
     void initTestCase() {
         prepareApplication();
         SoundChannel::startAudio();

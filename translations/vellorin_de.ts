@@ -205,6 +205,10 @@
         <source>The option --%1 needs a value: %2</source>
         <translation>Die Option --%1 braucht einen Wert: %2</translation>
     </message>
+    <message>
+        <source>The game cannot be drawn at %1 with this Qt library; it is drawn at its own size</source>
+        <translation>Das Spiel kann mit dieser Qt-Bibliothek nicht in %1 gezeichnet werden; es wird in seiner eigenen Größe gezeichnet</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>

@@ -205,6 +205,10 @@
         <source>The option --%1 needs a value: %2</source>
         <translation>La opción --%1 necesita un valor: %2</translation>
     </message>
+    <message>
+        <source>The game cannot be drawn at %1 with this Qt library; it is drawn at its own size</source>
+        <translation>El juego no se puede dibujar a %1 con esta biblioteca Qt; se dibuja a su propio tamaño</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>

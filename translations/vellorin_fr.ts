@@ -205,6 +205,10 @@
         <source>The option --%1 needs a value: %2</source>
         <translation>L’option --%1 demande une valeur&#xa0;: %2</translation>
     </message>
+    <message>
+        <source>The game cannot be drawn at %1 with this Qt library; it is drawn at its own size</source>
+        <translation>Le jeu ne peut pas être dessiné à %1 avec cette bibliothèque Qt&#xa0;; il est dessiné à sa propre taille</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
