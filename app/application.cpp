@@ -6,6 +6,7 @@
 #include "gameform.h"
 #include "howmanyform.h"
 #include "language.h"
+#include "level.h"
 #include "mainform.h"
 #include "options.h"
 #include "platformerror.h"
@@ -62,6 +63,18 @@ Options readOptionsInLanguage(const QStringList& arguments, QStringList* problem
     return options;
 }
 
+Levels levelsOf(const Options& options) {
+    Levels l;
+    l.howManyUpTo = options.howManyUpTo;
+    l.whatIsThisChoices = options.whatIsThisChoices;
+    l.shapeColorFind = options.shapeColorFind == u"color"   ? 0
+                       : options.shapeColorFind == u"shape" ? 1
+                                                            : 2;
+    l.whatSoundChoices = options.whatSoundChoices;
+    l.autoLevel = options.autoLevel;
+    return l;
+}
+
 void setApplicationIcon() {
     QIcon icon;
     for (int size : {48, 128, 256})
@@ -101,6 +114,7 @@ int runApplication(const QStringList& arguments, const std::function<QStringList
         reports = problems;
         VoiceChannel::instance().setEnabled(options.voice);
         GameForm::setScanning(options.scan ? options.scanSeconds * 1000 : 0);
+        Levels::set(levelsOf(options));
         const bool full = options.fullScreen || options.lock;
         if (const QScreen* s = QGuiApplication::primaryScreen()) {
             // In full screen an automatic size fills the screen; in a window it leaves room.

@@ -33,6 +33,9 @@ void useLanguage(const QString& setting);
 // The settings and flags, their language taken; what was not understood is added to
 // `problems` in that language.
 Options readOptionsInLanguage(const QStringList& arguments, QStringList* problems);
+struct Levels;
+// The games' levels the options ask for.
+Levels levelsOf(const Options& options);
 // Creates the five windows; the game windows belong to the menu. The icon every
 // window uses is set once the menu is on screen.
 std::unique_ptr<Tform_main> createWindows(Windows& windows);

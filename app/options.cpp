@@ -76,6 +76,27 @@ void seconds(const QString& value, const QString& where, int& option, QStringLis
             QString::number(option));
 }
 
+// One of a few whole numbers.
+void numberOf(const QString& value, const QString& where, const QList<int>& allowed,
+              const QString& accepts, int& option, QStringList* problems) {
+    bool number = false;
+    const int n = value.trimmed().toInt(&number);
+    if (number && allowed.contains(n))
+        option = n;
+    else
+        *problems << notUnderstood(where, value, accepts, QString::number(option));
+}
+
+// One of a few words, in any case.
+void wordOf(const QString& value, const QString& where, const QStringList& allowed,
+            const QString& accepts, QString& option, QStringList* problems) {
+    const QString v = value.trimmed().toLower();
+    if (allowed.contains(v))
+        option = v;
+    else
+        *problems << notUnderstood(where, value, accepts, option);
+}
+
 QString inFile(const char* name) {
     return QCoreApplication::translate("Options", "The setting %1 in vellorin.ini,")
         .arg(QLatin1String(name));
@@ -134,6 +155,40 @@ const std::vector<Setting>& settingTable() {
          "seconds",
          [](Options& o, const QString& v, const QString& w, QStringList* p) {
              seconds(v, w, o.scanSeconds, p);
+         }},
+        {"howmany_up_to", "How many counts up to 3, 5 or 10.", "3|5|10",
+         [](Options& o, const QString& v, const QString& w, QStringList* p) {
+             numberOf(v, w, {3, 5, 10}, QCoreApplication::translate("Options", "3, 5 or 10"),
+                      o.howManyUpTo, p);
+         }},
+        {"whatisthis_choices", "What is this shows 2 or 3 pictures.", "2|3",
+         [](Options& o, const QString& v, const QString& w, QStringList* p) {
+             numberOf(v, w, {2, 3}, QCoreApplication::translate("Options", "2 or 3"),
+                      o.whatIsThisChoices, p);
+         }},
+        {"shapecolor_find",
+         "Shape and Color asks for the color, the shape, or both: color, shape or both.",
+         "color|shape|both",
+         [](Options& o, const QString& v, const QString& w, QStringList* p) {
+             wordOf(v, w,
+                    {QStringLiteral("color"), QStringLiteral("shape"), QStringLiteral("both")},
+                    QCoreApplication::translate("Options", "color, shape or both"),
+                    o.shapeColorFind, p);
+         }},
+        {"whatsound_choices", "What sound shows 2 or 3 words.", "2|3",
+         [](Options& o, const QString& v, const QString& w, QStringList* p) {
+             numberOf(v, w, {2, 3}, QCoreApplication::translate("Options", "2 or 3"),
+                      o.whatSoundChoices, p);
+         }},
+        {"level",
+         "fixed, or auto: each game starts at its easiest and steps up and down with the child, "
+         "up to the levels set.",
+         "fixed|auto",
+         [](Options& o, const QString& v, const QString& w, QStringList* p) {
+             QString level = o.autoLevel ? QStringLiteral("auto") : QStringLiteral("fixed");
+             wordOf(v, w, {QStringLiteral("fixed"), QStringLiteral("auto")},
+                    QCoreApplication::translate("Options", "fixed or auto"), level, p);
+             o.autoLevel = level == u"auto";
          }},
     };
     return table;

@@ -15,6 +15,12 @@ struct Options {
     QString language;        // language=auto|en|fr|...; empty is auto, the system's locale
     bool scan = false;       // scan=on|off: the ring steps by itself, for one switch
     int scanSeconds = 2;     // scan_seconds=1..5: the time on each control
+    // The child's level; each default is the full game.
+    int howManyUpTo = 10;            // howmany_up_to=3|5|10: the largest count
+    int whatIsThisChoices = 3;       // whatisthis_choices=2|3
+    QString shapeColorFind = "both"; // shapecolor_find=color|shape|both
+    int whatSoundChoices = 3;        // whatsound_choices=2|3
+    bool autoLevel = false;          // level=fixed|auto: auto starts easy and follows the child
 };
 
 // The options from the settings file and the command line (the program's name

@@ -134,6 +134,8 @@ void GameForm::ResetRound() {
     // A new round: what the voice had still to say belongs to the last one.
     hush();
     prompt_.clear();
+    wrongChoices_ = 0;
+    solved_ = false;
     button_again->hide();
     gif_formbox->Frame(0);
     for (QWidget* w : choices_)
@@ -151,11 +153,16 @@ void GameForm::Reward() {
 
 void GameForm::choiceClick(int k) {
     if (IsAnswer(k)) {
+        if (!solved_) {
+            solved_ = true;
+            roundSolved(wrongChoices_);
+        }
         Reward();
         // Said once the reward sound has ended.
         speak(rewardPhrases() << voicekey::praise(
                   int(QRandomGenerator::global()->bounded(1, voicekey::praiseCount + 1))));
-    } else if (QWidget* w = choice(k)) {
+    } else if (QWidget* w = choice(k); w && w->isVisible()) {
+        ++wrongChoices_;
         w->hide();
     }
 }

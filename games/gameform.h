@@ -89,6 +89,9 @@ protected:
     }
     // The click rule: the right choice is rewarded, a wrong one is hidden.
     void choiceClick(int k);
+    // The round was solved, the first time, after this many wrong choices: a game
+    // playing at the child's level takes it into account.
+    virtual void roundSolved(int wrongChoices) { Q_UNUSED(wrongChoices); }
     // The round's prompt: each game names it once its round is set up.
     void setPrompt(const QString& key) { prompt_ = key; }
     // What is said after the reward sound, before the praise.
@@ -110,4 +113,6 @@ private:
     bool centred_ = false;
     const bool spokenPrompt_;
     QString prompt_;
+    int wrongChoices_ = 0;
+    bool solved_ = false;
 };

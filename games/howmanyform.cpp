@@ -15,7 +15,15 @@ Tform_howmany::Tform_howmany(QWidget* parent)
                 QGuiApplication::palette().color(QPalette::HighlightedText),
                 QT_TRANSLATE_NOOP("GameForm", "Vellorin . HowMany 1.0"), QRect(576, 432, 190, 13)},
                parent),
-      mplay_howmany(soundChannel()) {
+      mplay_howmany(soundChannel()), level_(
+                                         [] {
+                                             QList<int> steps;
+                                             for (int n : {3, 5, 10})
+                                                 if (n <= Levels::current().howManyUpTo)
+                                                     steps << n;
+                                             return steps;
+                                         }(),
+                                         Levels::current().autoLevel) {
     for (int k = 1; k <= 10; ++k) {
         auto* n = new ClickableLabel(QStringLiteral(":/howmany/n%1.jpg").arg(k), this);
         // The numbers sit in one row, alternately 8 px higher and lower.
@@ -71,7 +79,10 @@ void Tform_howmany::ResetRound() {
 
 void Tform_howmany::StartRound() {
     Randomize();
-    count_ = random(10) + 1;
+    count_ = random(upTo()) + 1;
+    // Only the numbers up to the level: the others hidden where they stand.
+    for (int k = upTo() + 1; k <= 10; ++k)
+        img_n[k - 1]->hide();
     picture_frame_ = random(4);
     for (TAniGIF* g : gif_ti)
         g->Frame(static_cast<qint16>(picture_frame_));

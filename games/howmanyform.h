@@ -3,6 +3,7 @@
 #pragma once
 
 #include "gameform.h"
+#include "level.h"
 
 #include <array>
 
@@ -21,6 +22,8 @@ public:
     int choiceForKey(int key) const override;
 
     int count() const { return count_; }
+    // The largest count this round may have: the numbers above it are not shown.
+    int upTo() const { return level_.value(); }
     int pictureFrame() const { return picture_frame_; }
 
     // The places of the objects for each count, object 1 first.
@@ -30,7 +33,11 @@ public:
     std::array<TAniGIF*, 10> gif_ti;
     SoundChannel* const mplay_howmany;
 
+protected:
+    void roundSolved(int wrongChoices) override { level_.solved(wrongChoices); }
+
 private:
+    LevelLadder level_;
     int count_ = 0;
     int picture_frame_ = 0;
 };

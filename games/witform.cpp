@@ -17,7 +17,9 @@ Tform_wit::Tform_wit(QWidget* parent)
                 QT_TRANSLATE_NOOP("GameForm", "Vellorin . What is this 1.0"),
                 QRect(568, 432, 202, 13)},
                parent),
-      label_wit(new QLabel(QStringLiteral("label_wit"), this)), mplay_wit(soundChannel()) {
+      label_wit(new QLabel(QStringLiteral("label_wit"), this)), mplay_wit(soundChannel()),
+      level_(Levels::current().whatIsThisChoices == 2 ? QList<int>{2} : QList<int>{2, 3},
+             Levels::current().autoLevel) {
     // The word comes from the database: shown as text, never as markup.
     label_wit->setTextFormat(Qt::PlainText);
     label_wit->setFont(windowFont(32, true));
@@ -52,7 +54,8 @@ void Tform_wit::StartRound() {
     SetHomeDirectory();
     Randomize();
     item_ = random(50) + 1;
-    answer_ = random(3) + 1;
+    const int shown = choices();
+    answer_ = random(shown) + 1;
     // The named picture first: the round is dealt only around a thing whose word and
     // picture were both read. Every failure is reported once, together, at the end.
     QStringList failures;
@@ -96,10 +99,12 @@ void Tform_wit::StartRound() {
     do
         other1 = random(50) + 1;
     while (tried.contains(other1));
-    int other2;
-    do
-        other2 = random(50) + 1;
-    while (tried.contains(other2) || other2 == other1);
+    int other2 = 0;
+    if (shown == 3) {
+        do
+            other2 = random(50) + 1;
+        while (tried.contains(other2) || other2 == other1);
+    }
     label_wit->setText(word);
     label_wit->adjustSize();
     setPrompt(voicekey::whatIsThisQuestion(item_));
@@ -109,11 +114,14 @@ void Tform_wit::StartRound() {
     keys[answer_ - 1] = namedKey;
     const int others[] = {other1, other2};
     int next = 0;
-    for (int k = 1; k <= 3; ++k) {
+    for (int k = 1; k <= shown; ++k) {
         if (k != answer_)
             keys[k - 1] = QString::number(others[next++]);
     }
-    for (int k = 1; k <= 3; ++k) {
+    // Fewer pictures take the first squares; the last is not shown.
+    for (int k = shown + 1; k <= 3; ++k)
+        gif_ti[k - 1]->hide();
+    for (int k = 1; k <= shown; ++k) {
         if (k == answer_)
             continue;
         const QString problem = gif_ti[k - 1]->loadGIF(contentpath::witPicture(keys[k - 1]));
@@ -124,7 +132,7 @@ void Tform_wit::StartRound() {
     }
     // Each picture is named by its word for a screen reader; a word that cannot be read
     // only leaves a picture unnamed, the round goes on.
-    for (int k = 1; k <= 3; ++k)
+    for (int k = 1; k <= shown; ++k)
         gif_ti[k - 1]->setAccessibleName(k == answer_ ? label_wit->text()
                                                       : quietWord(keys[k - 1].toInt()));
     if (!failures.isEmpty())

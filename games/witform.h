@@ -3,6 +3,7 @@
 #pragma once
 
 #include "gameform.h"
+#include "level.h"
 #include "tadodataset.h"
 
 #include <array>
@@ -20,14 +21,20 @@ public:
     void button_exitClick() override;
 
     int item() const { return item_; }
+    // How many pictures the round offers: 2 or 3, the first squares.
+    int choices() const { return level_.value(); }
 
     QLabel* const label_wit;
     std::array<TAniGIF*, 3> gif_ti;
     TADODataSet ado_wit;
     SoundChannel* const mplay_wit;
 
+protected:
+    void roundSolved(int wrongChoices) override { level_.solved(wrongChoices); }
+
 private:
     static QString quietWord(int key);
+    LevelLadder level_;
     int item_ = 0;
     int answer_ = 0;
 };

@@ -16,7 +16,9 @@ Tform_ws::Tform_ws(QWidget* parent)
                 QRect(576, 432, 203, 13), false},
                parent),
       gif_yx(new TAniGIF(this, QStringLiteral(":/whatsound/speakers.gif"))),
-      Label2(new QLabel(tr("Press to hear again"), this)), mplay_ws(soundChannel()) {
+      Label2(new QLabel(tr("Press to hear again"), this)), mplay_ws(soundChannel()),
+      level_(Levels::current().whatSoundChoices == 2 ? QList<int>{2} : QList<int>{2, 3},
+             Levels::current().autoLevel) {
     gif_yx->setGeometry(232, 120, 378, 209);
     gif_yx->setCursor(Qt::PointingHandCursor);
     Label2->setTextFormat(Qt::PlainText);
@@ -47,6 +49,12 @@ Tform_ws::Tform_ws(QWidget* parent)
         label_t[k] = addChoice(l);
     }
     connect(gif_yx, &TAniGIF::clicked, this, guarded(this, &Tform_ws::gif_yxClick));
+    // The music comes back once the round's sound is over; a halt that a replay follows
+    // at once leaves it low.
+    connect(mplay_ws, &SoundChannel::finished, this, [this] {
+        if (!mplay_ws->isPlaying() || mplay_ws->openFile() != contentpath::whatSound(sound_))
+            SoundChannel::setMusicUnderSound(false);
+    });
     gif_yx->setAccessibleName(tr("Hear the sound again"));
     addControl(gif_yx);
     connectFrame();
@@ -90,10 +98,14 @@ void Tform_ws::StartRound() {
     do
         other1_ = random(37) + 1;
     while (other1_ == sound_);
-    do
-        other2_ = random(37) + 1;
-    while (other2_ == sound_ || other2_ == other1_);
-    answer_ = random(3) + 1;
+    const int shown = choices();
+    other2_ = 0;
+    if (shown == 3) {
+        do
+            other2_ = random(37) + 1;
+        while (other2_ == sound_ || other2_ == other1_);
+    }
+    answer_ = random(shown) + 1;
     gif_yx->Play();
     QStringList failures;
     // Each lookup is closed on every way out, so a failed one is never left open.
@@ -122,7 +134,7 @@ void Tform_ws::StartRound() {
     QString first;
     QString second;
     const bool firstRead = named && read(ado_ws2, other1_, first);
-    const bool secondRead = named && read(ado_ws3, other2_, second);
+    const bool secondRead = shown == 3 && named && read(ado_ws3, other2_, second);
     const QString texts[3][3] = {
         {target, first, second}, {first, target, second}, {second, first, target}};
     const int keys[3][3] = {
@@ -131,11 +143,12 @@ void Tform_ws::StartRound() {
                               {firstRead, named, secondRead},
                               {secondRead, firstRead, named}};
     // A word that was not read is never shown or chosen: its label is emptied and hidden.
+    // Two words take the first labels (the rows for answers 1 and 2 begin with them).
     for (int k = 0; k < 3; ++k) {
-        const bool shown = read3[answer_ - 1][k];
-        label_t[k]->setText(shown ? texts[answer_ - 1][k] : QString());
-        labelKeys_[k] = shown ? keys[answer_ - 1][k] : 0;
-        if (!shown)
+        const bool offered = k < shown && read3[answer_ - 1][k];
+        label_t[k]->setText(offered ? texts[answer_ - 1][k] : QString());
+        labelKeys_[k] = offered ? keys[answer_ - 1][k] : 0;
+        if (!offered)
             label_t[k]->hide();
     }
     if (!named) {
@@ -159,6 +172,8 @@ void Tform_ws::playRoundSound() {
     mplay_ws->setFileName(contentpath::whatSound(sound_));
     mplay_ws->Open();
     mplay_ws->Play();
+    // The child listens: the music under it goes down as under the voice.
+    SoundChannel::setMusicUnderSound(true);
 }
 
 void Tform_ws::gif_yxClick() {
@@ -169,6 +184,7 @@ void Tform_ws::gif_yxClick() {
 
 void Tform_ws::Reward() {
     SetHomeDirectory();
+    SoundChannel::setMusicUnderSound(false);
     gif_formbox->Frame(1);
     mplay_ws->Close();
     mplay_ws->setFileName(contentpath::rewardSound());
@@ -179,5 +195,6 @@ void Tform_ws::Reward() {
 
 void Tform_ws::button_exitClick() {
     mplay_ws->Close();
+    SoundChannel::setMusicUnderSound(false);
     close();
 }

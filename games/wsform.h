@@ -3,6 +3,7 @@
 #pragma once
 
 #include "gameform.h"
+#include "level.h"
 #include "tadodataset.h"
 
 #include <array>
@@ -27,6 +28,8 @@ public:
     int sound() const { return sound_; }
     int other1() const { return other1_; }
     int other2() const { return other2_; }
+    // How many words the round offers: 2 or 3, the first labels.
+    int choices() const { return level_.value(); }
 
     TAniGIF* const gif_yx;
     QLabel* const Label2;
@@ -36,8 +39,12 @@ public:
     TADODataSet ado_ws3;
     SoundChannel* const mplay_ws;
 
+protected:
+    void roundSolved(int wrongChoices) override { level_.solved(wrongChoices); }
+
 private:
     void playRoundSound();
+    LevelLadder level_;
 
     int sound_ = 0;
     int other1_ = 0;

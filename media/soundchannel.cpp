@@ -41,8 +41,8 @@ namespace {
     X(Mix_HookMusic)                                                                               \
     X(Mix_LoadWAV_RW)                                                                              \
     X(Mix_FreeChunk)                                                                               \
-    X(Mix_PlayChannel) X(Mix_HaltChannel) X(Mix_Playing) X(Mix_GetChunk) X(Mix_Volume)             \
-        X(Mix_SetPostMix)
+    X(Mix_PlayChannel)                                                                             \
+    X(Mix_HaltChannel) X(Mix_Playing) X(Mix_GetChunk) X(Mix_Volume) X(Mix_SetPostMix)
 #define VELLORIN_SYNTH_FUNCTIONS(X)                                                                \
     X(new_fluid_settings)                                                                          \
     X(delete_fluid_settings)                                                                       \
@@ -63,8 +63,8 @@ namespace {
     X(delete_fluid_player)                                                                         \
     X(fluid_player_add_mem)                                                                        \
     X(fluid_player_play)                                                                           \
-    X(fluid_player_stop) X(fluid_player_get_status) X(fluid_player_get_total_ticks)                \
-        X(fluid_player_get_current_tick)
+    X(fluid_player_stop)                                                                           \
+    X(fluid_player_get_status) X(fluid_player_get_total_ticks) X(fluid_player_get_current_tick)
 
 // The sound libraries' functions, loaded with the audio output.
 struct SoundApi {
@@ -522,7 +522,9 @@ public:
         }
         std::memset(out + done, 0, size_t(wanted - done) * sizeof(Sint16));
         // Mixed with the room the limiter restores, as every other source.
-        const float level = m.level.load() / restoredGain;
+        const float level =
+            std::min(m.level.load(), m.underSound.load() ? SoundChannel::loweredMusic : 1.0f) /
+            restoredGain;
         for (int i = 0; i < done; ++i)
             out[i] = Sint16(std::lrint(float(out[i]) * level));
     }
@@ -587,6 +589,7 @@ private:
 
 public:
     std::atomic<float> level{1.0f};
+    std::atomic<bool> underSound{false};
 };
 
 QString SoundChannel::startAudio() {
@@ -648,6 +651,14 @@ void SoundChannel::stopAudio() {
     sdl().Mix_Quit();
     sdl().SDL_QuitSubSystem(SDL_INIT_AUDIO);
     a.allocated = 0;
+}
+
+void SoundChannel::setMusicUnderSound(bool on) {
+    MidiSynth::instance().underSound = on;
+}
+
+bool SoundChannel::musicUnderSound() {
+    return MidiSynth::instance().underSound;
 }
 
 void SoundChannel::setMusicLevel(float level) {

@@ -55,6 +55,12 @@ public:
     // The music's loudness, 0 to 1: lowered while a voice speaks.
     static void setMusicLevel(float level);
     static float musicLevel();
+    // The music's loudness under the voice, or under a sound the child listens to.
+    static constexpr float loweredMusic = 0.3f;
+    // While on, the music is at most `loweredMusic`, whatever its level (What sound's
+    // round sound).
+    static void setMusicUnderSound(bool on);
+    static bool musicUnderSound();
 
 signals:
     // Playback reached its end or was halted (delivered on the UI thread).

@@ -10,7 +10,7 @@
 
 namespace {
 // Low enough that a word stands out over the music, high enough that it goes on.
-constexpr float duckedMusic = 0.3f;
+constexpr float duckedMusic = SoundChannel::loweredMusic;
 
 VoiceChannel*& theVoice() {
     static VoiceChannel* v = nullptr;

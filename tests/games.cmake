@@ -8,3 +8,6 @@ endforeach()
 # The voice, in the menu and the four games.
 vellorin_test(tst_voice LIBS app)
 add_dependencies(tst_voice content_root content_db)
+# The child's level: easier rounds, the full game at the defaults, the automatic level.
+vellorin_test(tst_levels LIBS app)
+add_dependencies(tst_levels content_root content_db)

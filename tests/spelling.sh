@@ -15,10 +15,12 @@ allowed() {
     en) # the game's name, the footer's spelling of a game, the shape's name as the
         # game has always shown it, and the technical "soundfont"
         echo "Vellorin HowMany elliptoid soundfont" ;;
-    fr) echo "Vellorin MCI WAV General" ;;  # names; "General MIDI" is a standard's name
+    # Beside names, the values a setting takes, which are typed as they are in every
+    # language (on, off, auto, fixed, color, shape, both), and the library Qt.
+    fr) echo "Vellorin MCI WAV General on off auto fixed color shape both Qt" ;; # "General MIDI" is a standard's name
     # "das Pink" is standard German (Duden) but missing from the dictionary.
-    de) echo "Vellorin MCI-Gerät WAV-Datei OK Pink" ;;
-    es) echo "Vellorin MCI MIDI WAV Hz KB MB" ;;
+    de) echo "Vellorin MCI-Gerät WAV-Datei OK Pink on off auto fixed color shape both Qt-Bibliothek" ;;
+    es) echo "Vellorin MCI MIDI WAV Hz KB MB on off auto fixed color shape both Qt" ;;
     esac
 }
 
@@ -47,6 +49,10 @@ for code in en fr de es; do
         grep -v '^#' "$src/tools/voices/$code.txt" | cut -s -f2
         grep -oP "<$tag>\K[^<]*" "$ts" | sed 's/%[0-9]//g; s/&[a-z0-9#]*;/ /g'
     )
+    # What a family types rather than reads (flags, the settings file and its sections,
+    # environment variables, locale names) is not a word of the language.
+    text=$(sed -E 's/--[A-Za-z_-]*//g; s/\[[a-z]+\]//g; s/\bvellorin(\.ini)?\b//g;
+        s/\b[A-Z]+(_[A-Z]+)+\b//g; s/\b[a-z]{2}_[A-Z]{2}\b//g' <<<"$text")
     [ "$(wc -w <<<"$text")" -gt 300 ] || { echo "FAIL: too few words found for $code"; status=1; }
     for w in $(hunspell -d "$dict" -i utf-8 -l <<<"$text" | sort -u); do
         if ! grep -qw -- "$w" <<<" $(allowed "$code") "; then

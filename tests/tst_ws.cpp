@@ -30,6 +30,7 @@ private slots:
     void reopeningAnimatesFromFrameZeroWithANewSound();
     void unreadWordsAreNeverOffered();
     void missingSoundIsReportedWithTheLabelsFilled();
+    void musicLowUnderTheRoundSound();
     void onlyTheExitButtonStopsTheSound();
 };
 
@@ -191,6 +192,28 @@ void TestWs::missingSoundIsReportedWithTheLabelsFilled() {
              QStringLiteral("Cannot open %1: no such file.").arg(soundOf(form->sound())));
     QCOMPARE(form->label_t[form->answer() - 1]->text(), wordFor(ContentTable::ws, form->sound()));
     QVERIFY(!form->mplay_ws->isOpen());
+}
+
+// The music goes down under the round's sound and its replay, as under the voice, and
+// comes back after it, and for the reward.
+void TestWs::musicLowUnderTheRoundSound() {
+    for (int k = 1; k <= 37; ++k)
+        content->write(soundOf(k), sineWave(400));
+    open();
+    QVERIFY(SoundChannel::musicUnderSound());
+    QTRY_VERIFY_WITH_TIMEOUT(!form->mplay_ws->isPlaying(), 5000);
+    QTRY_VERIFY(!SoundChannel::musicUnderSound());
+    QTest::mouseClick(form->gif_yx, Qt::LeftButton);
+    QTest::mouseClick(form->gif_yx, Qt::LeftButton); // a halt, then the replay at once
+    QTest::qWait(50);
+    QVERIFY(form->mplay_ws->isPlaying());
+    QVERIFY(SoundChannel::musicUnderSound());
+    QTest::mouseClick(form->label_t[form->answer() - 1], Qt::LeftButton);
+    QTRY_VERIFY(!SoundChannel::musicUnderSound()); // the reward is not listened for
+    QTest::mouseClick(form->gif_yx, Qt::LeftButton);
+    QVERIFY(SoundChannel::musicUnderSound());
+    QTest::mouseClick(form->button_exit, Qt::LeftButton);
+    QTRY_VERIFY(!SoundChannel::musicUnderSound());
 }
 
 void TestWs::onlyTheExitButtonStopsTheSound() {

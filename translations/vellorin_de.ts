@@ -147,7 +147,7 @@
     </message>
     <message>
         <source>auto or one of %1 (a locale name such as fr_FR too)</source>
-        <translation>auto oder eines von %1 (auch ein Locale-Name wie de_DE)</translation>
+        <translation>auto oder eines von %1 (auch ein Name wie de_DE)</translation>
     </message>
     <message>
         <source>a whole number from 1 to 5</source>
@@ -208,6 +208,22 @@
     <message>
         <source>The game cannot be drawn at %1 with this Qt library; it is drawn at its own size</source>
         <translation>Das Spiel kann mit dieser Qt-Bibliothek nicht in %1 gezeichnet werden; es wird in seiner eigenen Größe gezeichnet</translation>
+    </message>
+    <message>
+        <source>3, 5 or 10</source>
+        <translation>3, 5 oder 10</translation>
+    </message>
+    <message>
+        <source>2 or 3</source>
+        <translation>2 oder 3</translation>
+    </message>
+    <message>
+        <source>color, shape or both</source>
+        <translation>color, shape oder both</translation>
+    </message>
+    <message>
+        <source>fixed or auto</source>
+        <translation>fixed oder auto</translation>
     </message>
 </context>
 <context>

@@ -147,7 +147,7 @@
     </message>
     <message>
         <source>auto or one of %1 (a locale name such as fr_FR too)</source>
-        <translation>auto o uno de %1 (también un nombre de locale como es_ES)</translation>
+        <translation>auto o uno de %1 (también un nombre como es_ES)</translation>
     </message>
     <message>
         <source>a whole number from 1 to 5</source>
@@ -208,6 +208,22 @@
     <message>
         <source>The game cannot be drawn at %1 with this Qt library; it is drawn at its own size</source>
         <translation>El juego no se puede dibujar a %1 con esta biblioteca Qt; se dibuja a su propio tamaño</translation>
+    </message>
+    <message>
+        <source>3, 5 or 10</source>
+        <translation>3, 5 o 10</translation>
+    </message>
+    <message>
+        <source>2 or 3</source>
+        <translation>2 o 3</translation>
+    </message>
+    <message>
+        <source>color, shape or both</source>
+        <translation>color, shape o both</translation>
+    </message>
+    <message>
+        <source>fixed or auto</source>
+        <translation>fixed o auto</translation>
     </message>
 </context>
 <context>

@@ -209,6 +209,22 @@
         <source>The game cannot be drawn at %1 with this Qt library; it is drawn at its own size</source>
         <translation>Le jeu ne peut pas être dessiné à %1 avec cette bibliothèque Qt&#xa0;; il est dessiné à sa propre taille</translation>
     </message>
+    <message>
+        <source>3, 5 or 10</source>
+        <translation>3, 5 ou 10</translation>
+    </message>
+    <message>
+        <source>2 or 3</source>
+        <translation>2 ou 3</translation>
+    </message>
+    <message>
+        <source>color, shape or both</source>
+        <translation>color, shape ou both</translation>
+    </message>
+    <message>
+        <source>fixed or auto</source>
+        <translation>fixed ou auto</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
