@@ -93,6 +93,25 @@ private slots:
         QVERIFY(wordFor(ContentTable::wit, 51).isEmpty());
     }
 
+    // What sound can show the thing of each sound beside its word.
+    void whatSoundPictures() {
+        for (int key = 1; key <= 37; ++key) {
+            const QString name = QStringLiteral("images/ws/%1.gif").arg(key);
+            QVERIFY2(!wordFor(ContentTable::ws, key).isEmpty(), qPrintable(name));
+            TAniGIF g;
+            const QString problem = g.loadGIF(name);
+            QVERIFY2(problem.isEmpty(), qPrintable(problem));
+            QCOMPARE(g.framePixmap().size(), QSize(80, 80));
+            QCOMPARE(g.frameCount(), 1);
+            QCOMPARE(g.framePixmap().toImage().pixelColor(0, 0), QColor(Qt::white));
+            QImageReader larger(QStringLiteral("images/ws/%1@2x.gif").arg(key));
+            QCOMPARE(larger.size(), QSize(160, 160));
+            QCOMPARE(larger.imageCount(), 1);
+        }
+        // Nothing shipped that no key shows.
+        QCOMPARE(QDir(QStringLiteral("images/ws")).entryList(QDir::Files).size(), 2 * 37);
+    }
+
     void whatSoundSoundsAndWords() {
         for (int key = 1; key <= 37; ++key) {
             const QString name = contentpath::whatSound(key);

@@ -130,6 +130,8 @@ QString sheetOf(const QString& path) {
         return "1-menu";
     if (path.startsWith("resources/frame/"))
         return "2-frame";
+    if (path.startsWith("assets/images/ws/"))
+        return "5-ws";
     if (path.startsWith("assets/"))
         return "4-wit";
     return "3-games";

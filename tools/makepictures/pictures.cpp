@@ -635,6 +635,369 @@ QImage thing(Fonts& fonts, int key, int scale) {
     return img;
 }
 
+// ---- What sound: the thing that makes each sound -------------------------------------------
+
+// The pen for the outlines of the drawn things: a darker shade of the part's own colour.
+QPen rimOf(QColor colour, qreal width = 1.4) {
+    return QPen(colour.darker(160), width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+}
+
+// A cuckoo clock: a wooden house with the bird at its door, a clock face, pendulum and weights.
+void drawCuckooClock(QPainter& p, Fonts& fonts) {
+    const QColor wood(0x8d6e63), dark(0x4e342e), brass(0xffb300);
+    // Chains, weights and pendulum below the house.
+    p.setPen(QPen(QColor(0x8d8d8d), 1.2));
+    p.drawLine(QPointF(28, 62), QPointF(28, 68));
+    p.drawLine(QPointF(52, 62), QPointF(52, 64));
+    for (const QPointF& cone : {QPointF(28, 72.5), QPointF(52, 68.5)}) {
+        p.setPen(rimOf(dark, 1));
+        p.setBrush(QColor(0x6d4c41));
+        p.drawEllipse(cone, 3, 5.5);
+    }
+    p.setPen(QPen(QColor(0xc49000), 1.6));
+    p.drawLine(QPointF(40, 60), QPointF(40, 70));
+    p.setPen(rimOf(brass, 1));
+    p.setBrush(brass);
+    p.drawEllipse(QPointF(40, 72.5), 4, 4);
+
+    // The house.
+    const QPolygonF house{
+        {QPointF(18, 30), QPointF(40, 11), QPointF(62, 30), QPointF(62, 62), QPointF(18, 62)}};
+    QLinearGradient planks(18, 0, 62, 0);
+    planks.setColorAt(0, wood.lighter(115));
+    planks.setColorAt(1, wood.darker(115));
+    p.setPen(rimOf(wood, 1.6));
+    p.setBrush(planks);
+    p.drawPolygon(house);
+    // The roof, reaching out past the walls.
+    p.setPen(QPen(dark, 6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    const QPolygonF roof{{QPointF(10, 35), QPointF(40, 9), QPointF(70, 35)}};
+    p.drawPolyline(roof);
+    p.setPen(QPen(QColor(0x795548), 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPolyline(roof.translated(0, -1));
+
+    // The little door, open, and the bird calling out of it.
+    p.setPen(rimOf(dark, 1));
+    p.setBrush(QColor(0x3e2723));
+    p.drawRoundedRect(QRectF(34, 20, 12, 12), 2, 2);
+    p.setBrush(QColor(0xa1887f));
+    p.drawPolygon(
+        QPolygonF{{QPointF(46, 20), QPointF(51, 18.5), QPointF(51, 33.5), QPointF(46, 32)}});
+    fonts.emoji.draw(p, u32(U"\U0001F426"), QRectF(22, 13, 26, 22));
+
+    // The clock face at ten past ten.
+    const QPointF c(40, 47);
+    p.setPen(rimOf(brass, 1.6));
+    p.setBrush(QColor(0xfff8e1));
+    p.drawEllipse(c, 11, 11);
+    p.setPen(Qt::NoPen);
+    p.setBrush(dark);
+    for (int i = 0; i < 12; ++i) {
+        const qreal a = qDegreesToRadians(i * 30.0);
+        p.drawEllipse(c + 8.6 * QPointF(std::sin(a), -std::cos(a)), i % 3 ? 0.6 : 1.0,
+                      i % 3 ? 0.6 : 1.0);
+    }
+    p.setPen(QPen(dark, 1.8, Qt::SolidLine, Qt::RoundCap));
+    for (const auto& [degrees, length] : {std::pair{-60.0, 5.5}, std::pair{60.0, 7.5}}) {
+        const qreal a = qDegreesToRadians(degrees);
+        p.drawLine(c, c + length * QPointF(std::sin(a), -std::cos(a)));
+    }
+}
+
+// A seagull gliding over the waves, wings raised.
+void drawSeagull(QPainter& p, Fonts&) {
+    p.setBrush(Qt::NoBrush);
+    for (const auto& [y, from, to] :
+         {std::array<qreal, 3>{66, 8, 72}, std::array<qreal, 3>{73, 18, 62}}) {
+        QPainterPath wave;
+        wave.moveTo(from, y);
+        for (qreal x = from; x < to - 1; x += 8)
+            wave.quadTo(x + 4, y - 4, x + 8, y);
+        p.setPen(QPen(QColor(0x29b6f6), 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawPath(wave);
+    }
+
+    const QColor grey(0x90a4ae), ink(0x37474f);
+    // A wing from its root on the body (`back` to `front`) up to the bend at `wrist`, then swept
+    // back to its black tip.
+    auto wing = [&](QPointF back, QPointF front, QPointF wrist, QPointF tip, QColor colour) {
+        const QPointF hand = tip - wrist;
+        QPainterPath blade;
+        blade.moveTo(front);
+        blade.quadTo(QPointF(front.x() + 2, (front.y() + wrist.y()) / 2), wrist);
+        blade.quadTo(wrist + hand * 0.5 + QPointF(0, -4), tip);
+        blade.quadTo(wrist + hand * 0.45 + QPointF(2, 10), wrist + QPointF(-8, 12));
+        blade.quadTo(QPointF(back.x() - 1, (back.y() + wrist.y()) / 2 + 4), back);
+        blade.closeSubpath();
+        p.setPen(Qt::NoPen);
+        p.setBrush(shine(blade.boundingRect(), colour));
+        p.drawPath(blade);
+        p.save();
+        p.setClipPath(blade);
+        p.setBrush(QColor(0x263238));
+        const qreal length = std::hypot(hand.x(), hand.y());
+        p.drawEllipse(tip, length * 0.55, length * 0.55);
+        p.setBrush(Qt::white);
+        p.drawEllipse(tip - hand * 0.16 + QPointF(0, 1.5), 1.3, 1.3);
+        p.restore();
+        // The rim last, over the edge of the tip.
+        p.setPen(rimOf(colour, 1.3));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(blade);
+    };
+    wing(QPointF(28, 45), QPointF(42, 42), QPointF(36, 20), QPointF(6, 14), grey.darker(115));
+
+    // The body: white, from the tail at the left to the head at the right.
+    QPainterPath body;
+    body.moveTo(12, 45);
+    body.quadTo(30, 40, 48, 38);
+    body.quadTo(54, 30, 61, 32);
+    body.quadTo(67, 34, 66, 40);
+    body.quadTo(62, 52, 40, 53);
+    body.quadTo(24, 53, 12, 49);
+    body.closeSubpath();
+    QLinearGradient white(0, 32, 0, 53);
+    white.setColorAt(0, Qt::white);
+    white.setColorAt(1, QColor(0xe3eaee));
+    p.setPen(rimOf(QColor(0xb0bec5), 1.3));
+    p.setBrush(white);
+    p.drawPath(body);
+
+    // The yellow beak with its red spot, and the eye.
+    QPainterPath beak;
+    beak.moveTo(65, 36);
+    beak.quadTo(71, 36.5, 76, 39);
+    beak.quadTo(71, 41.5, 65, 41);
+    beak.closeSubpath();
+    p.setPen(rimOf(QColor(0xfbc02d), 1));
+    p.setBrush(QColor(0xffd54f));
+    p.drawPath(beak);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0xe53935));
+    p.drawEllipse(QPointF(71.5, 40.3), 1.2, 1);
+    p.setBrush(ink);
+    p.drawEllipse(QPointF(60.5, 35.5), 1.8, 1.8);
+    p.setBrush(Qt::white);
+    p.drawEllipse(QPointF(61.1, 34.9), 0.6, 0.6);
+
+    wing(QPointF(34, 47), QPointF(52, 42), QPointF(48, 14), QPointF(20, 4), grey);
+}
+
+// A crash cymbal on its stand, a stick striking its rim.
+void drawCymbal(QPainter& p, Fonts&) {
+    const QColor steel(0x78909c);
+    // The stand: a pole on three legs.
+    p.setBrush(Qt::NoBrush);
+    for (const auto& [colour, width] :
+         {std::pair{steel.darker(150), 3.6}, std::pair{QColor(0xcfd8dc), 1.6}}) {
+        p.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawLine(QPointF(41, 34), QPointF(41, 66));
+        p.drawLine(QPointF(41, 62), QPointF(25, 75));
+        p.drawLine(QPointF(41, 62), QPointF(57, 75));
+        p.drawLine(QPointF(41, 62), QPointF(41, 75));
+    }
+
+    // The cymbal, seen a little from above, with the rings of its turning.
+    p.save();
+    p.translate(41, 32);
+    p.rotate(-8);
+    QRadialGradient gold(QPointF(-8, -4), 36);
+    gold.setColorAt(0, QColor(0xfff59d));
+    gold.setColorAt(0.5, QColor(0xfdd835));
+    gold.setColorAt(1, QColor(0xe0a800));
+    p.setPen(QPen(QColor(0x8d6e00), 1.6));
+    p.setBrush(gold);
+    p.drawEllipse(QPointF(0, 0), 30, 11);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(200, 150, 0, 150), 0.8));
+    for (qreal r : {25.0, 19.5, 14.0})
+        p.drawEllipse(QPointF(0, 0), r, r * 11 / 30);
+    // The bell in the middle and the nut holding it.
+    p.setPen(QPen(QColor(0x8d6e00), 1.2));
+    p.setBrush(QColor(0xffee58));
+    p.drawEllipse(QPointF(0, -1.5), 8, 4.5);
+    p.setBrush(QColor(0x455a64));
+    p.setPen(Qt::NoPen);
+    p.drawRoundedRect(QRectF(-2.5, -6.5, 5, 4), 1, 1);
+    p.restore();
+
+    // The stick, coming down on the rim at the right.
+    const QPointF head(66, 27), end(75, 4);
+    p.setPen(QPen(QColor(0xa1662f), 4.5, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(head, end);
+    p.setPen(QPen(QColor(0xffcc80), 2.8, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(head, end);
+    p.setPen(rimOf(QColor(0xffcc80), 1));
+    p.setBrush(QColor(0xffcc80));
+    p.drawEllipse(head, 2.6, 2.6);
+
+    // It rings: arcs off its left rim.
+    p.setPen(QPen(QColor(0xfb8c00), 2, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    for (qreal r : {4.5, 8.5})
+        p.drawArc(QRectF(11 - r, 35 - r, 2 * r, 2 * r), 120 * 16, 90 * 16);
+}
+
+// A vacuum cleaner: the red body on wheels, its hose and tube, and the nozzle on the floor.
+void drawVacuum(QPainter& p, Fonts&) {
+    const QColor red(0xe53935), grey(0x546e7a);
+    // The tube, from the handle down to the nozzle.
+    for (const auto& [colour, width] :
+         {std::pair{QColor(0x607d8b), 5.0}, std::pair{QColor(0xcfd8dc), 2.6}}) {
+        p.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(55, 22), QPointF(66, 64));
+    }
+    // The nozzle.
+    QPainterPath nozzle;
+    nozzle.addRoundedRect(QRectF(54, 63, 24, 9), 3.5, 3.5);
+    p.setPen(rimOf(grey, 1.3));
+    p.setBrush(shine(nozzle.boundingRect(), grey));
+    p.drawPath(nozzle);
+    p.setPen(QPen(QColor(0x263238), 1.6, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(57, 72.5), QPointF(75, 72.5));
+
+    // The ribbed hose, from the body up round to the handle.
+    QPainterPath hose;
+    hose.moveTo(38, 50);
+    hose.cubicTo(48, 48, 40, 16, 54, 20);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(0x37474f), 6.5, Qt::SolidLine, Qt::RoundCap));
+    p.drawPath(hose);
+    p.setPen(QPen(QColor(0x78909c), 4, Qt::SolidLine, Qt::RoundCap));
+    p.drawPath(hose);
+    p.setPen(QPen(QColor(0x37474f), 0.9));
+    for (int i = 1; i < 12; ++i) {
+        const qreal t = i / 12.0;
+        const QPointF at = hose.pointAtPercent(t);
+        const qreal a = qDegreesToRadians(hose.angleAtPercent(t) + 90);
+        const QPointF across(2.2 * std::cos(a), -2.2 * std::sin(a));
+        p.drawLine(at - across, at + across);
+    }
+    // The handle.
+    p.setPen(QPen(red.darker(140), 5, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(52, 19.5), QPointF(60, 21.5));
+    p.setPen(QPen(red, 3, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(52, 19.5), QPointF(60, 21.5));
+
+    // The body, with its carrying grip and the wheels.
+    QPainterPath body;
+    body.addRoundedRect(QRectF(4, 42, 38, 26), 12, 12);
+    p.setPen(rimOf(red, 1.6));
+    p.setBrush(shine(body.boundingRect(), red));
+    p.drawPath(body);
+    p.setPen(QPen(red.darker(150), 3, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(QRectF(12, 36, 18, 14), 20 * 16, 140 * 16);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 255, 255, 110));
+    p.drawRoundedRect(QRectF(10, 45, 18, 4), 2, 2);
+    p.setPen(rimOf(grey, 1.2));
+    p.setBrush(QColor(0xcfd8dc));
+    p.drawEllipse(QPointF(40, 52), 4, 4);
+    for (const auto& [at, r] : {std::pair{QPointF(14, 68), 7.0}, std::pair{QPointF(36, 71), 3.5}}) {
+        p.setPen(rimOf(QColor(0x37474f), 1.2));
+        p.setBrush(QColor(0x37474f));
+        p.drawEllipse(at, r, r);
+        p.setBrush(QColor(0xb0bec5));
+        p.setPen(Qt::NoPen);
+        p.drawEllipse(at, r * 0.45, r * 0.45);
+    }
+}
+
+// A dark storm cloud with lightning coming out of it.
+void drawThunder(QPainter& p, Fonts& fonts) {
+    // The bolt first, so that it comes out from behind the cloud.
+    fonts.emoji.draw(p, u32(U"\u26A1"), QRectF(24, 32, 34, 46));
+    QPainterPath shape;
+    shape.addRoundedRect(QRectF(6, 25, 68, 21), 10.5, 10.5);
+    const std::array<std::array<qreal, 3>, 4> puffs{
+        {{22, 27, 12}, {40, 19, 15}, {57, 25, 12}, {46, 32, 12}}};
+    for (const auto& [x, y, r] : puffs) {
+        QPainterPath puff;
+        puff.addEllipse(QPointF(x, y), r, r);
+        shape = shape.united(puff);
+    }
+    QLinearGradient storm(0, 4, 0, 46);
+    storm.setColorAt(0, QColor(0xb0bec5));
+    storm.setColorAt(1, QColor(0x607d8b));
+    p.setPen(QPen(QColor(0x37474f), 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(storm);
+    p.drawPath(shape);
+}
+
+struct SoundMaker {
+    const char* word;
+    const char32_t* emoji; // null: drawn by `draw`
+    void (*draw)(QPainter&, Fonts&) = nullptr;
+    const char* drawn = nullptr; // what the drawing shows, for the contact sheet
+};
+
+// Key = place in this list, from 1, as in the ws table. Where no emoji shows the thing a child
+// would name, it is drawn.
+const std::array<SoundMaker, 37> kSoundMakers{{
+    {"dog", U"\U0001F415"},
+    {"cat", U"\U0001F408"},
+    {"cow", U"\U0001F404"},
+    {"sheep", U"\U0001F411"},
+    {"pig", U"\U0001F416"},
+    {"horse", U"\U0001F40E"},
+    {"donkey", U"\U0001FACF"},
+    {"goat", U"\U0001F410"},
+    {"duck", U"\U0001F986"},
+    {"hen", U"\U0001F414"},
+    {"rooster", U"\U0001F413"},
+    {"owl", U"\U0001F989"},
+    {"cuckoo", nullptr, drawCuckooClock, "drawn clock, bird U+1F426"},
+    {"frog", U"\U0001F438"},
+    {"bee", U"\U0001F41D"},
+    {"mosquito", U"\U0001F99F"},
+    {"cricket", U"\U0001F997"},
+    {"lion", U"\U0001F981"},
+    {"elephant", U"\U0001F418"},
+    {"monkey", U"\U0001F412"},
+    {"bear", U"\U0001F43B"},
+    {"seagull", nullptr, drawSeagull, "drawn, over the waves"},
+    {"turkey", U"\U0001F983"},
+    {"crow", U"\U0001F426\u200D\u2B1B"},
+    {"dolphin", U"\U0001F42C"},
+    {"whale", U"\U0001F433"},
+    {"mouse", U"\U0001F401"},
+    {"drum", U"\U0001F941"},
+    {"cymbal", nullptr, drawCymbal, "drawn on its stand, with a stick"},
+    {"violin", U"\U0001F3BB"},
+    {"vacuum", nullptr, drawVacuum, "drawn vacuum cleaner"},
+    {"toilet", U"\U0001F6BD"},
+    {"hammer", U"\U0001F528"},
+    {"saw", U"\U0001FA9A"},
+    {"camera", U"\U0001F4F7"},
+    {"thunder", nullptr, drawThunder, "drawn storm cloud, lightning U+26A1"},
+    {"siren", U"\U0001F6A8"},
+}};
+
+// One frame, like the What is this pictures, a little smaller beside the answer words.
+QImage soundMaker(Fonts& fonts, int key, int scale) {
+    const SoundMaker& maker = kSoundMakers[size_t(key - 1)];
+    QImage img = canvas(QSize(80, 80), scale, Qt::white);
+    QPainter p(&img);
+    prepare(p);
+    if (maker.emoji)
+        drawCentred(p, fonts.emoji.fitted(u32(maker.emoji), QSizeF(70, 67), scale),
+                    QPointF(40, 40));
+    else
+        maker.draw(p, fonts);
+    return img;
+}
+
+// " U+1F415" for each code point of an emoji, leaving out the variation selector.
+QString codePoints(const char32_t* emoji) {
+    QString text;
+    for (char32_t c : std::u32string_view(emoji))
+        if (c != 0xFE0F)
+            text += " U+" + QString::number(uint(c), 16).toUpper().rightJustified(4, '0');
+    return text;
+}
+
 } // namespace
 
 QString atScale(const QString& path, int scale) {
@@ -714,13 +1077,18 @@ QList<Picture> allPictures() {
 
     for (int key = 1; key <= int(kThings.size()); ++key) {
         const Thing& t = kThings[size_t(key - 1)];
-        QString about = QString::fromLatin1(t.word);
-        for (char32_t c : std::u32string_view(t.emoji))
-            if (c != 0xFE0F)
-                about += " U+" + QString::number(uint(c), 16).toUpper().rightJustified(4, '0');
         add(
             QString("assets/images/wit/%1.gif").arg(key), {100, 100}, 1, B::White,
-            [key](Fonts& f, int, int scale) { return thing(f, key, scale); }, about);
+            [key](Fonts& f, int, int scale) { return thing(f, key, scale); },
+            QString::fromLatin1(t.word) + codePoints(t.emoji));
+    }
+    for (int key = 1; key <= int(kSoundMakers.size()); ++key) {
+        const SoundMaker& m = kSoundMakers[size_t(key - 1)];
+        add(
+            QString("assets/images/ws/%1.gif").arg(key), {80, 80}, 1, B::White,
+            [key](Fonts& f, int, int scale) { return soundMaker(f, key, scale); },
+            QString::fromLatin1(m.word) +
+                (m.emoji ? codePoints(m.emoji) : ": " + QString::fromLatin1(m.drawn)));
     }
 
     // Each picture again at twice the pixels, beside it, for windows drawn at a pixel ratio of 2.
