@@ -71,6 +71,7 @@ Levels levelsOf(const Options& options) {
                        : options.shapeColorFind == u"shape" ? 1
                                                             : 2;
     l.whatSoundChoices = options.whatSoundChoices;
+    l.whatSoundPictures = options.whatSoundPictures;
     l.autoLevel = options.autoLevel;
     return l;
 }

@@ -180,6 +180,11 @@ const std::vector<Setting>& settingTable() {
              numberOf(v, w, {2, 3}, QCoreApplication::translate("Options", "2 or 3"),
                       o.whatSoundChoices, p);
          }},
+        {"whatsound_pictures",
+         "What sound shows a picture of each sound's thing above its word: on or off.", "on|off",
+         [](Options& o, const QString& v, const QString& w, QStringList* p) {
+             onOff(v, w, o.whatSoundPictures, p);
+         }},
         {"level",
          "fixed, or auto: each game starts at its easiest and steps up and down with the child, "
          "up to the levels set.",

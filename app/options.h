@@ -20,6 +20,7 @@ struct Options {
     int whatIsThisChoices = 3;       // whatisthis_choices=2|3
     QString shapeColorFind = "both"; // shapecolor_find=color|shape|both
     int whatSoundChoices = 3;        // whatsound_choices=2|3
+    bool whatSoundPictures = false;  // whatsound_pictures=on|off: a picture with each word
     bool autoLevel = false;          // level=fixed|auto: auto starts easy and follows the child
 };
 

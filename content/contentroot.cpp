@@ -92,6 +92,9 @@ QString whatSound(int key) {
 QString witPicture(const QString& key) {
     return QStringLiteral("images/wit/") + key + QStringLiteral(".gif");
 }
+QString whatSoundPicture(int key) {
+    return QStringLiteral("images/ws/%1.gif").arg(key);
+}
 QString voice(const QString& language, const QString& phrase) {
     return QStringLiteral("voice/") + language + u'/' + phrase + QStringLiteral(".wav");
 }

@@ -24,6 +24,7 @@ QString music(int piece);               // "sound/1.mid"
 QString rewardSound();                  // "sound/howmany/dog_yes.wav"
 QString whatSound(int key);             // "sound/whatsound/7.wav"
 QString witPicture(const QString& key); // "images/wit/7.gif"; the key is read from the database
+QString whatSoundPicture(int key);      // "images/ws/7.gif": the thing making the sound
 QString voice(const QString& language, const QString& phrase); // "voice/en/number-5.wav"
 QString voice(const QString& phrase);                          // in the language in use
 } // namespace contentpath

@@ -7,11 +7,12 @@
 // How hard each game is: set once at start from the settings, before the windows are
 // made. The defaults are the full games.
 struct Levels {
-    int howManyUpTo = 10;      // 3, 5 or 10
-    int whatIsThisChoices = 3; // 2 or 3
-    int shapeColorFind = 2;    // 0 colour, 1 shape, 2 both
-    int whatSoundChoices = 3;  // 2 or 3
-    bool autoLevel = false;    // start easy and follow the child, up to the levels above
+    int howManyUpTo = 10;           // 3, 5 or 10
+    int whatIsThisChoices = 3;      // 2 or 3
+    int shapeColorFind = 2;         // 0 colour, 1 shape, 2 both
+    int whatSoundChoices = 3;       // 2 or 3
+    bool whatSoundPictures = false; // a picture of each sound's thing above its word
+    bool autoLevel = false;         // start easy and follow the child, up to the levels above
 
     static void set(const Levels& levels);
     static const Levels& current();

@@ -5,10 +5,13 @@
 #include "contentroot.h"
 #include "fonts.h"
 #include "guard.h"
+#include "level.h"
 #include "platformerror.h"
 #include "random.h"
 #include "restwatcher.h"
 #include "speech.h"
+
+#include <QEvent>
 
 Tform_ws::Tform_ws(QWidget* parent)
     : GameForm({QT_TRANSLATE_NOOP("GameForm", "What sound"), QColor(Qt::white),
@@ -47,6 +50,22 @@ Tform_ws::Tform_ws(QWidget* parent)
                 speak({voicekey::whatSound(labelKeys_[k])});
         });
         label_t[k] = addChoice(l);
+    }
+    if (Levels::current().whatSoundPictures) {
+        // Room above the words: the loudspeakers drawn smaller, their caption under them.
+        gif_yx->setGeometry(309, 112, 224, 124);
+        gif_yx->setFitToSize(true);
+        Label2->move(384, 240);
+        const int lefts[] = {236, 428, 588}; // the third clear of the hear-again button
+        for (int k = 0; k < 3; ++k) {
+            auto* picture = new TAniGIF(this);
+            picture->setGeometry(lefts[k], label_t[k]->y() - 84, 80, 80);
+            picture->setCursor(Qt::PointingHandCursor);
+            // Chosen as its word is, and gone with it.
+            connect(picture, &TAniGIF::clicked, label_t[k], &ClickableLabel::clicked);
+            label_t[k]->installEventFilter(this);
+            picture_t[k] = picture;
+        }
     }
     connect(gif_yx, &TAniGIF::clicked, this, guarded(this, &Tform_ws::gif_yxClick));
     // The music comes back once the round's sound is over; a halt that a replay follows
@@ -151,6 +170,18 @@ void Tform_ws::StartRound() {
         if (!offered)
             label_t[k]->hide();
     }
+    for (int k = 0; k < 3; ++k) {
+        TAniGIF* picture = picture_t[k];
+        if (!picture)
+            continue;
+        const QString problem = labelKeys_[k] > 0
+                                    ? picture->loadGIF(contentpath::whatSoundPicture(labelKeys_[k]))
+                                    : QString();
+        picture->setProperty("loaded", labelKeys_[k] > 0 && problem.isEmpty());
+        picture->setVisible(label_t[k]->isVisibleTo(this) && picture->property("loaded").toBool());
+        if (!problem.isEmpty())
+            addOnce(failures, problem);
+    }
     if (!named) {
         // No word names a sound: nothing can be chosen and no sound asks for one.
         answer_ = 0;
@@ -166,6 +197,16 @@ void Tform_ws::StartRound() {
         addOnce(failures, QString::fromUtf8(e.what()));
     }
     throw PlatformError(failures.join(QStringLiteral("; ")));
+}
+
+bool Tform_ws::eventFilter(QObject* watched, QEvent* event) {
+    // A picture shows while its word does, once it was read.
+    if (event->type() == QEvent::Show || event->type() == QEvent::Hide)
+        for (int k = 0; k < 3; ++k)
+            if (watched == label_t[k] && picture_t[k])
+                picture_t[k]->setVisible(event->type() == QEvent::Show &&
+                                         picture_t[k]->property("loaded").toBool());
+    return GameForm::eventFilter(watched, event);
 }
 
 void Tform_ws::playRoundSound() {

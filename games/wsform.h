@@ -34,6 +34,9 @@ public:
     TAniGIF* const gif_yx;
     QLabel* const Label2;
     std::array<ClickableLabel*, 3> label_t;
+    // With pictures on, the thing of each word above it, chosen as the word is; null
+    // otherwise.
+    std::array<TAniGIF*, 3> picture_t{};
     TADODataSet ado_ws;
     TADODataSet ado_ws2;
     TADODataSet ado_ws3;
@@ -44,6 +47,7 @@ protected:
 
 private:
     void playRoundSound();
+    bool eventFilter(QObject* watched, QEvent* event) override;
     LevelLadder level_;
 
     int sound_ = 0;

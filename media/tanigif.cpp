@@ -296,7 +296,7 @@ QPixmap TAniGIF::fitted(int frame) {
     // A loaded picture of another size than its control (a parent's photo) is shown
     // whole, scaled to fit and centred; each frame is scaled once. Carried pictures are
     // made for their controls.
-    if (!loaded_ || pixmap.isNull() || size().isEmpty() ||
+    if ((!loaded_ && !fitToSize_) || pixmap.isNull() || size().isEmpty() ||
         pixmap.deviceIndependentSize().toSize() == size())
         return pixmap;
     if (scaledFor_ != size()) {

@@ -32,6 +32,9 @@ public:
     // The same, returning the message instead of throwing it (empty when all is well),
     // for a caller that loads several pictures and reports them together.
     QString loadGIF(const QString& path);
+    // A carried picture drawn scaled to its control's size, when a layout gives it
+    // another size than its own.
+    void setFitToSize(bool on) { fitToSize_ = on; }
     // Show the frame with this 0-based number (kept while not playing).
     void Frame(qint16 frame);
 
@@ -61,4 +64,5 @@ private:
     QHash<int, QPixmap> scaled_;
     QSize scaledFor_;
     bool loaded_ = false; // the picture came from ReadGIF
+    bool fitToSize_ = false;
 };

@@ -3,12 +3,15 @@
 // Play at the child's level: each game's easier levels, the full game at the defaults,
 // and the automatic level following a child through its rounds.
 #include "application.h"
+#include "contentroot.h"
 #include "howmanyform.h"
 #include "level.h"
 #include "mainform.h"
 #include "options.h"
 #include "random.h"
+#include "sacform.h"
 #include "testsupport.h"
+#include "voicecatalogue.h"
 #include "voicechannel.h"
 #include "witform.h"
 #include "wsform.h"
@@ -155,6 +158,58 @@ private slots:
         f->hide();
     }
 
+    // What sound with pictures: each word has its thing's picture above it, a click on
+    // the picture is judged as one on its word, and a picture that cannot be read is one
+    // report while its word still plays.
+    void whatSoundPictures() {
+        Levels l;
+        l.whatSoundPictures = true;
+        open(l);
+        Tform_ws* f = w.form_ws;
+        FixedClock clock(5000);
+        f->show();
+        for (int k = 0; k < 3; ++k) {
+            QVERIFY(f->picture_t[k]->isVisible());
+            QVERIFY(f->picture_t[k]->frameCount() > 0);
+            // Above its word, inside the window, touching no other control.
+            const QRect r = f->picture_t[k]->geometry();
+            QVERIFY(r.bottom() < f->label_t[k]->y());
+            for (QWidget* other :
+                 {static_cast<QWidget*>(f->gif_yx), static_cast<QWidget*>(f->Label2),
+                  static_cast<QWidget*>(f->button_hear), static_cast<QWidget*>(f->button_again),
+                  static_cast<QWidget*>(f->gif_formbox)})
+                QVERIFY2(!r.intersects(other->geometry()), other->metaObject()->className());
+        }
+        QCOMPARE(f->picture_t[f->answer() - 1]->pictureName(),
+                 contentpath::whatSoundPicture(f->sound()));
+        QCOMPARE((QSet<QString>{f->picture_t[0]->pictureName(), f->picture_t[1]->pictureName(),
+                                f->picture_t[2]->pictureName()})
+                     .size(),
+                 3);
+        const int wrong = f->answer() % 3;
+        QTest::mouseClick(f->picture_t[wrong], Qt::LeftButton);
+        QVERIFY(!f->label_t[wrong]->isVisible());
+        QVERIFY(!f->picture_t[wrong]->isVisible());
+        QVERIFY(!f->button_again->isVisible());
+        QTest::mouseClick(f->picture_t[f->answer() - 1], Qt::LeftButton);
+        QTRY_VERIFY(f->button_again->isVisible());
+
+        QTest::mouseClick(f->button_again, Qt::LeftButton);
+        const QString lost = contentpath::whatSoundPicture(f->sound());
+        QVERIFY(content->remove(lost));
+        f->close();
+        f->show();
+        QCOMPARE(reports->takeOne(), QStringLiteral("Cannot open %1: no such file.").arg(lost));
+        QVERIFY(reports->reports.isEmpty());
+        QVERIFY(!f->picture_t[f->answer() - 1]->isVisible());
+        QVERIFY(f->label_t[f->answer() - 1]->isVisible());
+        QTest::mouseClick(f->label_t[f->answer() - 1], Qt::LeftButton);
+        QTRY_VERIFY(f->button_again->isVisible());
+        content->restore(lost);
+        f->mplay_ws->Close();
+        f->hide();
+    }
+
     // At the defaults a seed deals the very round it always did.
     void defaultsDealTheSameRounds() {
         open(Levels());
@@ -188,6 +243,27 @@ private slots:
                 other2 = random(37) + 1;
             while (other2 == sound || other2 == other1);
             const int wsAnswer = random(3) + 1;
+
+            Randomize();
+            int colors[3];
+            int shapes[3];
+            for (auto [values, n] : {std::pair{colors, 7}, std::pair{shapes, 5}}) {
+                values[0] = random(n) + 1;
+                do
+                    values[1] = random(n) + 1;
+                while (values[1] == values[0]);
+                do
+                    values[2] = random(n) + 1;
+                while (values[2] == values[0] || values[2] == values[1]);
+            }
+            const int sacAnswer = random(3) + 1;
+            w.form_sac->ResetRound();
+            w.form_sac->StartRound();
+            for (int k = 1; k <= 3; ++k) {
+                QCOMPARE(w.form_sac->figureColor(k), colors[k - 1]);
+                QCOMPARE(w.form_sac->figureShape(k), shapes[k - 1]);
+            }
+            QCOMPARE(w.form_sac->answer(), sacAnswer);
             w.form_ws->ResetRound();
             w.form_ws->StartRound();
             QCOMPARE(w.form_ws->sound(), sound);
