@@ -16,8 +16,9 @@ allowed() {
         # game has always shown it, and the technical "soundfont"
         echo "Vellorin HowMany elliptoid soundfont" ;;
     fr) echo "Vellorin MCI WAV General" ;;  # names; "General MIDI" is a standard's name
-    # "das Pink" is standard German (Duden) but missing from the dictionary.
-    de) echo "Vellorin MCI-Gerät WAV-Datei OK Pink" ;;
+    # "das Pink" and "pink" (das ist pink) are standard German (Duden) but missing from
+    # the dictionary.
+    de) echo "Vellorin MCI-Gerät WAV-Datei OK Pink pink" ;;
     es) echo "Vellorin MCI MIDI WAV Hz KB MB" ;;
     esac
 }
