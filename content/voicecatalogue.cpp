@@ -32,6 +32,30 @@ QString whatSound(int key) {
 QString praise(int n) {
     return QStringLiteral("praise-%1").arg(n);
 }
+QString findColor(int color) {
+    return QStringLiteral("shapecolor-color-%1").arg(color);
+}
+QString findShape(int shape) {
+    return QStringLiteral("shapecolor-shape-%1").arg(shape);
+}
+QString wrongNumber(int n) {
+    return QStringLiteral("feedback-howmany-%1").arg(n);
+}
+QString wrongThing(int item) {
+    return QStringLiteral("feedback-whatisthis-%1").arg(item);
+}
+QString wrongFigure(int color, int shape) {
+    return QStringLiteral("feedback-shapecolor-%1-%2").arg(color).arg(shape);
+}
+QString wrongColor(int color) {
+    return QStringLiteral("feedback-color-%1").arg(color);
+}
+QString wrongShape(int shape) {
+    return QStringLiteral("feedback-shape-%1").arg(shape);
+}
+QString wrongSound(int key) {
+    return QStringLiteral("feedback-whatsound-%1").arg(key);
+}
 
 QStringList all() {
     QStringList keys;
@@ -53,6 +77,23 @@ QStringList all() {
         keys << whatSound(k);
     for (int n = 1; n <= praiseCount; ++n)
         keys << praise(n);
+    for (int c = 1; c <= 7; ++c)
+        keys << findColor(c);
+    for (int s = 1; s <= 5; ++s)
+        keys << findShape(s);
+    for (int n = 1; n <= 10; ++n)
+        keys << wrongNumber(n);
+    for (int k = 1; k <= 50; ++k)
+        keys << wrongThing(k);
+    for (int c = 1; c <= 7; ++c)
+        for (int s = 1; s <= 5; ++s)
+            keys << wrongFigure(c, s);
+    for (int c = 1; c <= 7; ++c)
+        keys << wrongColor(c);
+    for (int s = 1; s <= 5; ++s)
+        keys << wrongShape(s);
+    for (int k = 1; k <= 37; ++k)
+        keys << wrongSound(k);
     return keys;
 }
 } // namespace voicekey

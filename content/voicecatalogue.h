@@ -18,6 +18,16 @@ QString shapeColor(int color, int shape);        // "Find the blue triangle."
 QString whatSound(int key);                      // the sound's word
 inline constexpr int praiseCount = 5;
 QString praise(int n); // 1 to praiseCount: "Well done!"
+// The easier levels of Shape and Color: one colour, or one shape, to find.
+QString findColor(int color); // "Find the red one."
+QString findShape(int shape); // "Find the square."
+// Kind words after a wrong choice: what the child chose, named.
+QString wrongNumber(int n);                // 1 to 10: "That is three."
+QString wrongThing(int item);              // What is this, 1 to 50: "That is the apple."
+QString wrongFigure(int color, int shape); // "That is the blue square."
+QString wrongColor(int color);             // "That is red."
+QString wrongShape(int shape);             // "That is a square."
+QString wrongSound(int key);               // What sound, 1 to 37: "That is the cow."
 // Every key a game can ask for, for the content check.
 QStringList all();
 } // namespace voicekey

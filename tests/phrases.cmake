@@ -3,7 +3,10 @@
 # The phrase lists of the other languages are written by makephrases from their grammar
 # tables. A committed list must be what its table gives now, with exactly the English
 # list's keys; and the tool must refuse a table or a words file that would make a wrong
-# list. Run as a script (cmake -P) this file makes one of these checks.
+# list. The English list, written by hand, must hold exactly the keys the games ask for,
+# and what it says of a thing or a sound must end with the word on screen, as the tool
+# checks of the lists it writes. Run as a script (cmake -P) this file makes one of these
+# checks.
 
 if(CMAKE_SCRIPT_MODE_FILE)
     cmake_policy(VERSION 3.25)
@@ -122,7 +125,15 @@ if(CMAKE_SCRIPT_MODE_FILE)
             "a respelling the voice would read as letters" table "| [[fyS'ja]]" "| fyS'ja"
             "not written as espeak-ng phonemes"
             "a respelling of the start of a word" table "nounours |" "nounour  |"
-            "no phrase says nounour")
+            "no phrase says nounour"
+            "a sound's thing called otherwise than on screen" table "| Chien      | le chien"
+            "| Chien      | le loup" "feedback-whatsound-1"
+            "a sound of a class the table does not declare" table "1     | m     | Chien"
+            "1     | p     | Chien" "the class p is not"
+            "a choice in a sentence with no noun" table "| C’est {color.alone}."
+            "| {m: C’est / f: C’est} {color.alone}." "no choice here"
+            "a sentence missing" table "feedback-shape      | C’est {shape.a}.\n" "\n"
+            "has no feedback-shape")
         set(failures "")
         list(LENGTH cases count)
         math(EXPR last "${count} - 1")
@@ -186,6 +197,9 @@ foreach(lang fr de es)
                      -DOUT=${CMAKE_CURRENT_BINARY_DIR}/phrases/${lang}-keys.txt
                      -P ${CMAKE_CURRENT_LIST_FILE})
 endforeach()
+# The English list is written by hand: the same keys and screen words are checked in it.
+add_test(NAME phrases_en_list
+         COMMAND makephrases --check ${voices}/en.txt ${CMAKE_SOURCE_DIR}/assets/content.sql)
 # The French table and words are the fixture the damaged copies are made from.
 add_test(NAME phrases_faults
          COMMAND ${CMAKE_COMMAND} -DTOOL=$<TARGET_FILE:makephrases> -DTABLE=${voices}/fr.table

@@ -18,8 +18,9 @@ allowed() {
     # Beside names, the values a setting takes, which are typed as they are in every
     # language (on, off, auto, fixed, color, shape, both), and the library Qt.
     fr) echo "Vellorin MCI WAV General on off auto fixed color shape both Qt" ;; # "General MIDI" is a standard's name
-    # "das Pink" is standard German (Duden) but missing from the dictionary.
-    de) echo "Vellorin MCI-Gerät WAV-Datei OK Pink on off auto fixed color shape both Qt-Bibliothek" ;;
+    # "das Pink" and "pink" (das ist pink) are standard German (Duden) but missing from
+    # the dictionary.
+    de) echo "Vellorin MCI-Gerät WAV-Datei OK Pink pink on off auto fixed color shape both Qt-Bibliothek" ;;
     es) echo "Vellorin MCI MIDI WAV Hz KB MB on off auto fixed color shape both Qt" ;;
     esac
 }

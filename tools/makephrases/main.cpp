@@ -10,10 +10,15 @@
 // makephrases --words <table>
 // Prints each word the phrases say, once, as written and as the voice is given it,
 // separated by a tab: the words whose sound tests/phonemes.sh checks.
+//
+// makephrases --check <list.txt> <content.sql>
+// Checks a phrase list written by hand (tools/voices/en.txt) as a written one is
+// checked: exactly the keys the games ask for, and the screen words at the ends.
 #include "phrasetable.h"
 #include "voicecatalogue.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QSet>
@@ -60,9 +65,10 @@ void checkScreenWords(const QList<PhraseTable::Group>& groups, const QString& sq
     const struct {
         const char* table;
         QStringList kinds;
-    } uses[] = {
-        {"wit", {QStringLiteral("whatisthis-question-"), QStringLiteral("whatisthis-yes-")}},
-        {"ws", {QStringLiteral("whatsound-")}}};
+    } uses[] = {{"wit",
+                 {QStringLiteral("whatisthis-question-"), QStringLiteral("whatisthis-yes-"),
+                  QStringLiteral("feedback-whatisthis-")}},
+                {"ws", {QStringLiteral("whatsound-"), QStringLiteral("feedback-whatsound-")}}};
     QStringList problems;
     for (const auto& use : uses) {
         const QMap<int, QString> table = words.value(QLatin1String(use.table));
@@ -87,6 +93,26 @@ void checkScreenWords(const QList<PhraseTable::Group>& groups, const QString& sq
         problems.sort();
         throw TableError(sqlPath + QStringLiteral(": ") + problems.join(QStringLiteral("; ")));
     }
+}
+
+// A phrase list (key<TAB>words[<TAB>as said]), as one group.
+QList<PhraseTable::Group> readList(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw TableError(QStringLiteral("cannot read %1: %2").arg(path, file.errorString()));
+    PhraseTable::Group group;
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString line = lines.at(i);
+        if (line.trimmed().isEmpty() || line.startsWith(u'#'))
+            continue;
+        const QStringList cells = line.split(u'\t');
+        if (cells.size() < 2 || cells.size() > 3 || cells.at(0).isEmpty() || cells.at(1).isEmpty())
+            throw TableError(
+                QStringLiteral("%1:%2: expected key<TAB>words[<TAB>as said]").arg(path).arg(i + 1));
+        group.phrases.append({cells.at(0), cells.at(1), cells.value(2, cells.at(1))});
+    }
+    return {group};
 }
 
 QByteArray listText(const QList<PhraseTable::Group>& groups, const QString& code) {
@@ -131,9 +157,20 @@ int main(int argc, char** argv) {
         }
         return 0;
     }
+    if (args.size() == 4 && args.at(1) == QLatin1String("--check")) {
+        try {
+            const QList<PhraseTable::Group> groups = readList(args.at(2));
+            checkKeys(groups, args.at(2));
+            checkScreenWords(groups, args.at(3));
+        } catch (const TableError& e) {
+            return fail(QString::fromUtf8(e.what()));
+        }
+        return 0;
+    }
     if (args.size() != 3 && args.size() != 4)
         return fail(QStringLiteral("usage: makephrases <table> <output.txt> [<content.sql>]\n"
-                                   "       makephrases --words <table>"));
+                                   "       makephrases --words <table>\n"
+                                   "       makephrases --check <list.txt> <content.sql>"));
     const QString tablePath = args.at(1);
     const QString outputPath = args.at(2);
     try {

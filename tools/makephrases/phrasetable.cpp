@@ -26,7 +26,7 @@ const std::array<Schema, 11> kSchemas{{
     {"things", {"thing", "class"}},
     {"shapes", {"shape", "class"}},
     {"colors", {"color"}},
-    {"sounds", {"sound", "said"}},
+    {"sounds", {"sound", "class", "said"}},
     {"praise", {"praise", "said"}},
     {"phrases", {"phrase", "says"}},
     {"spoken", {"word", "as"}, true},
@@ -140,7 +140,7 @@ PhraseTable::PhraseTable(const QString& path) : path_(path) {
 
     for (const TableRow& r : section(QStringLiteral("classes")).rows)
         classes_ << r.key;
-    for (const char* nouns : {"frames", "things", "shapes"})
+    for (const char* nouns : {"frames", "things", "shapes", "sounds"})
         for (const TableRow& r : section(QLatin1String(nouns)).rows)
             if (!classes_.contains(r.cells.value(QStringLiteral("class"))))
                 throw TableError(where(r.line) + QStringLiteral("the class %1 is not in [classes]")
@@ -202,8 +202,8 @@ QString PhraseTable::choose(const QString& choice, const QString& nounClass, int
 }
 
 // The phrase's text with each {row.column} filled in, then each choice made by the class
-// of the phrase's noun.
-QString PhraseTable::say(const TableRow& phrase, const Rows& rows, const TableRow& noun) const {
+// of the phrase's noun; a phrase without one (a colour alone) can make no choice.
+QString PhraseTable::say(const TableRow& phrase, const Rows& rows, const TableRow* noun) const {
     static const QRegularExpression reference(QStringLiteral(R"(\{([a-z]+)\.([a-z]+)\})"));
     static const QRegularExpression choice(QStringLiteral(R"(\{([^{}]*)\})"));
     static const QHash<QString, QString> sectionOf{
@@ -211,7 +211,8 @@ QString PhraseTable::say(const TableRow& phrase, const Rows& rows, const TableRo
         {QStringLiteral("number"), QStringLiteral("numbers")},
         {QStringLiteral("thing"), QStringLiteral("things")},
         {QStringLiteral("shape"), QStringLiteral("shapes")},
-        {QStringLiteral("color"), QStringLiteral("colors")}};
+        {QStringLiteral("color"), QStringLiteral("colors")},
+        {QStringLiteral("sound"), QStringLiteral("sounds")}};
     const QString text = phrase.cells.value(QStringLiteral("says"));
     QString filled;
     qsizetype from = 0;
@@ -238,11 +239,16 @@ QString PhraseTable::say(const TableRow& phrase, const Rows& rows, const TableRo
     }
     filled += text.mid(from);
 
-    const QString nounClass = noun.cells.value(QStringLiteral("class"));
     QString said;
     from = 0;
     for (auto it = choice.globalMatch(filled); it.hasNext();) {
         const auto m = it.next();
+        if (!noun)
+            throw TableError(where(phrase.line) +
+                             QStringLiteral("{%1} in %2: no choice here, the phrase names no noun "
+                                            "of the table to agree with")
+                                 .arg(m.captured(1), phrase.key));
+        const QString nounClass = noun->cells.value(QStringLiteral("class"));
         said += filled.mid(from, m.capturedStart() - from) +
                 choose(m.captured(1), nounClass, phrase.line);
         from = m.capturedEnd();
@@ -334,6 +340,7 @@ QList<PhraseTable::Group> PhraseTable::phrases() const {
     const auto& things = section(QStringLiteral("things")).rows;
     const auto& shapes = section(QStringLiteral("shapes")).rows;
     const auto& colors = section(QStringLiteral("colors")).rows;
+    const auto& sounds = section(QStringLiteral("sounds")).rows;
 
     QList<Group> groups;
     Group menu{QStringLiteral("Menu"), {}};
@@ -347,7 +354,7 @@ QList<PhraseTable::Group> PhraseTable::phrases() const {
     const TableRow& question = templateFor("howmany-question");
     for (const TableRow& f : frames)
         howMany.phrases.append({QStringLiteral("howmany-question-") + f.key,
-                                say(question, {{QStringLiteral("frame"), &f}}, f)});
+                                say(question, {{QStringLiteral("frame"), &f}}, &f)});
     for (const TableRow& n : numbers)
         howMany.phrases.append(
             {QStringLiteral("number-") + n.key, plain(n, QStringLiteral("alone"))});
@@ -356,7 +363,7 @@ QList<PhraseTable::Group> PhraseTable::phrases() const {
         for (const TableRow& f : frames)
             howMany.phrases.append(
                 {QStringLiteral("howmany-yes-%1-%2").arg(n.key, f.key),
-                 say(yes, {{QStringLiteral("frame"), &f}, {QStringLiteral("number"), &n}}, f)});
+                 say(yes, {{QStringLiteral("frame"), &f}, {QStringLiteral("number"), &n}}, &f)});
     groups << howMany;
 
     Group whatIsThis{QStringLiteral("What is this: keys as in the wit table"), {}};
@@ -364,7 +371,7 @@ QList<PhraseTable::Group> PhraseTable::phrases() const {
         const TableRow& t = templateFor(kind);
         for (const TableRow& thing : things)
             whatIsThis.phrases.append({QLatin1String(kind) + u'-' + thing.key,
-                                       say(t, {{QStringLiteral("thing"), &thing}}, thing)});
+                                       say(t, {{QStringLiteral("thing"), &thing}}, &thing)});
     }
     groups << whatIsThis;
 
@@ -377,11 +384,11 @@ QList<PhraseTable::Group> PhraseTable::phrases() const {
         for (const TableRow& s : shapes)
             shapeColor.phrases.append(
                 {QStringLiteral("shapecolor-%1-%2").arg(c.key, s.key),
-                 say(find, {{QStringLiteral("shape"), &s}, {QStringLiteral("color"), &c}}, s)});
+                 say(find, {{QStringLiteral("shape"), &s}, {QStringLiteral("color"), &c}}, &s)});
     groups << shapeColor;
 
     Group whatSound{QStringLiteral("What sound: keys as in the ws table, the word alone"), {}};
-    for (const TableRow& r : section(QStringLiteral("sounds")).rows)
+    for (const TableRow& r : sounds)
         whatSound.phrases.append(
             {QStringLiteral("whatsound-") + r.key, plain(r, QStringLiteral("said"))});
     groups << whatSound;
@@ -391,6 +398,53 @@ QList<PhraseTable::Group> PhraseTable::phrases() const {
         praise.phrases.append(
             {QStringLiteral("praise-") + r.key, plain(r, QStringLiteral("said"))});
     groups << praise;
+
+    Group easier{QStringLiteral("Shape and color, the easier levels: shapecolor-color-<color> asks "
+                                "for a colour\nalone, shapecolor-shape-<shape> for a shape alone"),
+                 {}};
+    const TableRow& findColor = templateFor("shapecolor-color");
+    for (const TableRow& c : colors)
+        easier.phrases.append({QStringLiteral("shapecolor-color-") + c.key,
+                               say(findColor, {{QStringLiteral("color"), &c}}, nullptr)});
+    const TableRow& findShape = templateFor("shapecolor-shape");
+    for (const TableRow& s : shapes)
+        easier.phrases.append({QStringLiteral("shapecolor-shape-") + s.key,
+                               say(findShape, {{QStringLiteral("shape"), &s}}, &s)});
+    groups << easier;
+
+    Group wrong{QStringLiteral("After a wrong choice, kind words that name what the child chose: "
+                               "the number,\nthe thing (keys as in the wit table), the figure, "
+                               "its colour alone or its shape\nalone, the sound (keys as in the ws "
+                               "table)"),
+                {}};
+    const TableRow& wrongNumber = templateFor("feedback-howmany");
+    for (const TableRow& n : numbers)
+        wrong.phrases.append({QStringLiteral("feedback-howmany-") + n.key,
+                              say(wrongNumber, {{QStringLiteral("number"), &n}}, nullptr)});
+    const TableRow& wrongThing = templateFor("feedback-whatisthis");
+    for (const TableRow& t : things)
+        wrong.phrases.append({QStringLiteral("feedback-whatisthis-") + t.key,
+                              say(wrongThing, {{QStringLiteral("thing"), &t}}, &t)});
+    const TableRow& wrongFigure = templateFor("feedback-shapecolor");
+    for (const TableRow& c : colors)
+        for (const TableRow& s : shapes)
+            wrong.phrases.append(
+                {QStringLiteral("feedback-shapecolor-%1-%2").arg(c.key, s.key),
+                 say(wrongFigure, {{QStringLiteral("shape"), &s}, {QStringLiteral("color"), &c}},
+                     &s)});
+    const TableRow& wrongColor = templateFor("feedback-color");
+    for (const TableRow& c : colors)
+        wrong.phrases.append({QStringLiteral("feedback-color-") + c.key,
+                              say(wrongColor, {{QStringLiteral("color"), &c}}, nullptr)});
+    const TableRow& wrongShape = templateFor("feedback-shape");
+    for (const TableRow& s : shapes)
+        wrong.phrases.append({QStringLiteral("feedback-shape-") + s.key,
+                              say(wrongShape, {{QStringLiteral("shape"), &s}}, &s)});
+    const TableRow& wrongSound = templateFor("feedback-whatsound");
+    for (const TableRow& r : sounds)
+        wrong.phrases.append({QStringLiteral("feedback-whatsound-") + r.key,
+                              say(wrongSound, {{QStringLiteral("sound"), &r}}, &r)});
+    groups << wrong;
 
     QSet<const Respelling*> used;
     for (Group& g : groups)

@@ -70,7 +70,9 @@ private:
     QString respell(const QString& text) const;
     // The rows a phrase is built from, by the names its text uses: frame, number, ...
     using Rows = QHash<QString, const TableRow*>;
-    QString say(const TableRow& phrase, const Rows& rows, const TableRow& noun) const;
+    // noun: the row whose class the phrase's choices agree with, or nullptr where the
+    // phrase names no noun of the table (a number or a colour alone).
+    QString say(const TableRow& phrase, const Rows& rows, const TableRow* noun) const;
     QString choose(const QString& choice, const QString& nounClass, int line) const;
     const TableSection& section(const QString& name) const;
     QString cell(const TableRow& row, const QString& column, const QString& sectionName) const;
