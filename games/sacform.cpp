@@ -113,7 +113,16 @@ Tform_sac::Tform_sac(QWidget* parent)
       label_shape(makeLabel(this, tr("Shape :"), 280, 200, teal)),
       label_color1(makeLabel(this, QStringLiteral("label_color1"), 408, 152, fuchsia)),
       label_shape1(makeLabel(this, QStringLiteral("label_shape1"), 408, 200, fuchsia)),
-      panel_sac(new QFrame(this)), mplay_sac(soundChannel()) {
+      panel_sac(new QFrame(this)), mplay_sac(soundChannel()),
+      // Colours come before shapes, and both last.
+      level_(
+          [] {
+              QList<int> steps;
+              for (int find = 0; find <= Levels::current().shapeColorFind; ++find)
+                  steps << find;
+              return steps;
+          }(),
+          Levels::current().autoLevel) {
     // A caption longer than the English one moves its value along by the difference.
     const QFontMetrics fm(label_color->font());
     const int longer = std::max({0,
@@ -157,6 +166,16 @@ void Tform_sac::StartRound() {
     do
         shapes_[2] = random(5) + 1;
     while (shapes_[2] == shapes_[0] || shapes_[2] == shapes_[1]);
+    // An easier round asks for one thing: the figures then differ only in it.
+    const int find = finds();
+    if (find == 0)
+        shapes_.fill(shapes_[0]);
+    else if (find == 1)
+        colors_.fill(colors_[0]);
+    label_color->setVisible(find != 1);
+    label_color1->setVisible(find != 1);
+    label_shape->setVisible(find != 0);
+    label_shape1->setVisible(find != 0);
     for (int k = 0; k < 3; ++k) {
         DrawFigure(image_sac[k]->canvas(), colors_[k], shapes_[k]);
         image_sac[k]->refresh();
@@ -172,7 +191,9 @@ void Tform_sac::StartRound() {
     label_color1->adjustSize();
     label_shape1->setText(tr(shape_names[target_shape_]));
     label_shape1->adjustSize();
-    setPrompt(voicekey::shapeColor(target_color_, target_shape_));
+    setPrompt(find == 0   ? voicekey::findColor(target_color_)
+              : find == 1 ? voicekey::findShape(target_shape_)
+                          : voicekey::shapeColor(target_color_, target_shape_));
 }
 
 // A new round; the sound channel is left alone, so a reward still playing plays on.

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "gameform.h"
+#include "level.h"
 
 #include <QPixmap>
 #include <array>
@@ -48,6 +49,8 @@ public:
     int figureShape(int k) const { return shapes_[k - 1]; }
     int targetColor() const { return target_color_; }
     int targetShape() const { return target_shape_; }
+    // What the round asks for: 0 the colour, 1 the shape, 2 both.
+    int finds() const { return level_.value(); }
 
     QLabel* const label_color;
     QLabel* const label_shape;
@@ -57,7 +60,11 @@ public:
     std::array<PaintedImage*, 3> image_sac;
     SoundChannel* const mplay_sac;
 
+protected:
+    void roundSolved(int wrongChoices) override { level_.solved(wrongChoices); }
+
 private:
+    LevelLadder level_;
     std::array<int, 3> colors_{};
     std::array<int, 3> shapes_{};
     int answer_ = 0;

@@ -56,7 +56,8 @@ for code in en fr de es; do
         s/\b[A-Z]+(_[A-Z]+)+\b//g; s/\b[a-z]{2}_[A-Z]{2}\b//g' <<<"$text")
     [ "$(wc -w <<<"$text")" -gt 300 ] || { echo "FAIL: too few words found for $code"; status=1; }
     for w in $(hunspell -d "$dict" -i utf-8 -l <<<"$text" | sort -u); do
-        if ! grep -qw -- "$w" <<<" $(allowed "$code") "; then
+        # Each allowed word as a whole; hunspell may keep a full stop on a word it lacks.
+        if ! tr ' ' '\n' <<<"$(allowed "$code")" | grep -qxF -e "$w" -e "${w%.}"; then
             echo "FAIL: $code: \"$w\" is not in the $dict dictionary"
             status=1
         fi

@@ -210,6 +210,48 @@ private slots:
         f->hide();
     }
 
+    // Shape and Color asks for the colour only, the shape only, or both: the figures
+    // differ in what is asked for, the labels show only that, and the voice asks for it.
+    void shapeColorFinds_data() {
+        QTest::addColumn<int>("find");
+        QTest::newRow("the colour") << 0;
+        QTest::newRow("the shape") << 1;
+        QTest::newRow("both") << 2;
+    }
+    void shapeColorFinds() {
+        QFETCH(int, find);
+        Levels l;
+        l.shapeColorFind = find;
+        open(l);
+        Tform_sac* f = w.form_sac;
+        FixedClock clock(4000);
+        f->show();
+        for (int s = 4000; s < 4030; ++s) {
+            clock.set(s);
+            f->ResetRound();
+            f->StartRound();
+            QSet<int> colors;
+            QSet<int> shapes;
+            for (int k = 1; k <= 3; ++k) {
+                colors << f->figureColor(k);
+                shapes << f->figureShape(k);
+            }
+            QCOMPARE(colors.size(), find == 1 ? 1 : 3);
+            QCOMPARE(shapes.size(), find == 0 ? 1 : 3);
+            QCOMPARE(f->label_color1->isVisible(), find != 1);
+            QCOMPARE(f->label_color->isVisible(), find != 1);
+            QCOMPARE(f->label_shape1->isVisible(), find != 0);
+            QCOMPARE(f->label_shape->isVisible(), find != 0);
+            QCOMPARE(f->prompt(), find == 0 ? voicekey::findColor(f->targetColor())
+                                  : find == 1
+                                      ? voicekey::findShape(f->targetShape())
+                                      : voicekey::shapeColor(f->targetColor(), f->targetShape()));
+            QCOMPARE(f->figureColor(f->answer()), f->targetColor());
+            QCOMPARE(f->figureShape(f->answer()), f->targetShape());
+        }
+        f->hide();
+    }
+
     // At the defaults a seed deals the very round it always did.
     void defaultsDealTheSameRounds() {
         open(Levels());
