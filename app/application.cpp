@@ -72,6 +72,7 @@ Levels levelsOf(const Options& options) {
                                                             : 2;
     l.whatSoundChoices = options.whatSoundChoices;
     l.whatSoundPictures = options.whatSoundPictures;
+    l.feedback = options.feedback;
     l.autoLevel = options.autoLevel;
     return l;
 }

@@ -185,6 +185,12 @@ const std::vector<Setting>& settingTable() {
          [](Options& o, const QString& v, const QString& w, QStringList* p) {
              onOff(v, w, o.whatSoundPictures, p);
          }},
+        {"feedback",
+         "After a wrong choice the voice names what was chosen and asks again: on or off.",
+         "on|off",
+         [](Options& o, const QString& v, const QString& w, QStringList* p) {
+             onOff(v, w, o.feedback, p);
+         }},
         {"level",
          "fixed, or auto: each game starts at its easiest and steps up and down with the child, "
          "up to the levels set.",

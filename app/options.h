@@ -21,7 +21,8 @@ struct Options {
     QString shapeColorFind = "both"; // shapecolor_find=color|shape|both
     int whatSoundChoices = 3;        // whatsound_choices=2|3
     bool whatSoundPictures = false;  // whatsound_pictures=on|off: a picture with each word
-    bool autoLevel = false;          // level=fixed|auto: auto starts easy and follows the child
+    bool feedback = true;   // feedback=on|off: the voice names a wrong choice, then asks again
+    bool autoLevel = false; // level=fixed|auto: auto starts easy and follows the child
 };
 
 // The options from the settings file and the command line (the program's name

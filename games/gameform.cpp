@@ -7,6 +7,7 @@
 #include "guard.h"
 #include "homepage.h"
 #include "language.h"
+#include "level.h"
 #include "placement.h"
 #include "speech.h"
 #include "voicechannel.h"
@@ -164,6 +165,10 @@ void GameForm::choiceClick(int k) {
     } else if (QWidget* w = choice(k); w && w->isVisible()) {
         ++wrongChoices_;
         w->hide();
+        // The choice vanishes at once; then the voice says kindly what it was, and asks
+        // again.
+        if (const QString said = wrongPhrase(k); Levels::current().feedback && !said.isEmpty())
+            speak(prompt_.isEmpty() ? QStringList{said} : QStringList{said, prompt_});
     }
 }
 

@@ -92,6 +92,11 @@ protected:
     // The round was solved, the first time, after this many wrong choices: a game
     // playing at the child's level takes it into account.
     virtual void roundSolved(int wrongChoices) { Q_UNUSED(wrongChoices); }
+    // What the voice says of choice k when it is wrong ("That is three."), empty for none.
+    virtual QString wrongPhrase(int k) const {
+        Q_UNUSED(k);
+        return {};
+    }
     // The round's prompt: each game names it once its round is set up.
     void setPrompt(const QString& key) { prompt_ = key; }
     // What is said after the reward sound, before the praise.

@@ -4,6 +4,7 @@
 
 #include "gameform.h"
 #include "level.h"
+#include "voicecatalogue.h"
 
 #include <array>
 
@@ -35,6 +36,7 @@ public:
 
 protected:
     void roundSolved(int wrongChoices) override { level_.solved(wrongChoices); }
+    QString wrongPhrase(int k) const override { return voicekey::wrongNumber(k); }
 
 private:
     LevelLadder level_;

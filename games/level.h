@@ -12,6 +12,7 @@ struct Levels {
     int shapeColorFind = 2;         // 0 colour, 1 shape, 2 both
     int whatSoundChoices = 3;       // 2 or 3
     bool whatSoundPictures = false; // a picture of each sound's thing above its word
+    bool feedback = true;           // after a wrong choice the voice names what was chosen
     bool autoLevel = false;         // start easy and follow the child, up to the levels above
 
     static void set(const Levels& levels);

@@ -196,6 +196,15 @@ void Tform_sac::StartRound() {
                           : voicekey::shapeColor(target_color_, target_shape_));
 }
 
+// In the words of the round: only the colour or the shape when only it is asked for.
+QString Tform_sac::wrongPhrase(int k) const {
+    const int color = colors_[k - 1];
+    const int shape = shapes_[k - 1];
+    return finds() == 0   ? voicekey::wrongColor(color)
+           : finds() == 1 ? voicekey::wrongShape(shape)
+                          : voicekey::wrongFigure(color, shape);
+}
+
 // A new round; the sound channel is left alone, so a reward still playing plays on.
 void Tform_sac::button_againClick() {
     ResetRound();

@@ -62,6 +62,7 @@ public:
 
 protected:
     void roundSolved(int wrongChoices) override { level_.solved(wrongChoices); }
+    QString wrongPhrase(int k) const override;
 
 private:
     LevelLadder level_;

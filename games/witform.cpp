@@ -89,6 +89,7 @@ void Tform_wit::StartRound() {
         // Nothing can be named: no word is shown and no square can be chosen, so no
         // stale or half-read round is ever rewarded.
         label_wit->clear();
+        shownKeys_.fill(0);
         for (TAniGIF* g : gif_ti)
             g->hide();
         answer_ = 0;
@@ -132,6 +133,8 @@ void Tform_wit::StartRound() {
     }
     // Each picture is named by its word for a screen reader; a word that cannot be read
     // only leaves a picture unnamed, the round goes on.
+    for (int k = 1; k <= 3; ++k)
+        shownKeys_[k - 1] = k == answer_ ? item_ : k <= shown ? keys[k - 1].toInt() : 0;
     for (int k = 1; k <= shown; ++k)
         gif_ti[k - 1]->setAccessibleName(k == answer_ ? label_wit->text()
                                                       : quietWord(keys[k - 1].toInt()));

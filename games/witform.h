@@ -5,6 +5,7 @@
 #include "gameform.h"
 #include "level.h"
 #include "tadodataset.h"
+#include "voicecatalogue.h"
 
 #include <array>
 
@@ -31,10 +32,15 @@ public:
 
 protected:
     void roundSolved(int wrongChoices) override { level_.solved(wrongChoices); }
+    QString wrongPhrase(int k) const override {
+        return shownKeys_[k - 1] > 0 ? voicekey::wrongThing(shownKeys_[k - 1]) : QString();
+    }
 
 private:
     static QString quietWord(int key);
     LevelLadder level_;
+    // The thing each square shows, 0 for none.
+    std::array<int, 3> shownKeys_{};
     int item_ = 0;
     int answer_ = 0;
 };

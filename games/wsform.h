@@ -5,6 +5,7 @@
 #include "gameform.h"
 #include "level.h"
 #include "tadodataset.h"
+#include "voicecatalogue.h"
 
 #include <array>
 
@@ -44,6 +45,9 @@ public:
 
 protected:
     void roundSolved(int wrongChoices) override { level_.solved(wrongChoices); }
+    QString wrongPhrase(int k) const override {
+        return labelKeys_[k - 1] > 0 ? voicekey::wrongSound(labelKeys_[k - 1]) : QString();
+    }
 
 private:
     void playRoundSound();

@@ -6,7 +6,7 @@ foreach(t tst_howmany tst_sac tst_wit tst_ws)
     add_dependencies(${t} content_root content_db)
 endforeach()
 # The voice, in the menu and the four games.
-vellorin_test(tst_voice LIBS app)
+vellorin_test(tst_voice LIBS app makedb_writer)
 add_dependencies(tst_voice content_root content_db)
 # The child's level: easier rounds, the full game at the defaults, the automatic level.
 vellorin_test(tst_levels LIBS app)

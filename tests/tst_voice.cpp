@@ -3,7 +3,9 @@
 // The voice in the games and the menu, followed through the voice's own events: what is
 // said, when, and never over the game's own sounds.
 #include "application.h"
+#include "dbsupport.h"
 #include "howmanyform.h"
+#include "level.h"
 #include "mainform.h"
 #include "options.h"
 #include "restwatcher.h"
@@ -224,6 +226,64 @@ private slots:
             QCOMPARE(gameSoundWhenSaid.last(), false);
         }
         form->close();
+    }
+
+    // A wrong choice vanishes at once; then the voice says what it was, in the game's
+    // words, and asks again. Not with feedback off.
+    void kindWordsAfterAWrongChoice_data() {
+        QTest::addColumn<int>("game");
+        QTest::addColumn<bool>("feedback");
+        for (bool on : {true, false})
+            for (int g = 0; g < 4; ++g)
+                QTest::addRow("%s, game %d", on ? "on" : "off", g) << g << on;
+    }
+    void kindWordsAfterAWrongChoice() {
+        QFETCH(int, game);
+        QFETCH(bool, feedback);
+        Levels l;
+        l.feedback = feedback;
+        Levels::set(l);
+        GameForm* form = this->game(game);
+        form->show();
+        QTRY_VERIFY(!VoiceChannel::instance().isSpeaking() && !form->soundChannel()->isPlaying());
+        said->clear();
+        const int wrong = form->answer() % 3 + 1;
+        QString expected;
+        switch (game) {
+        case 0:
+            expected = voicekey::wrongNumber(wrong);
+            break;
+        case 1:
+            expected = voicekey::wrongThing(
+                w.form_wit->gif_ti[wrong - 1]->pictureName().section(u'/', -1).chopped(4).toInt());
+            break;
+        case 2:
+            expected = voicekey::wrongFigure(w.form_sac->figureColor(wrong),
+                                             w.form_sac->figureShape(wrong));
+            break;
+        default: {
+            const QString word = w.form_ws->label_t[wrong - 1]->text();
+            for (int k = 1; k <= 37; ++k)
+                if (wordFor(ContentTable::ws, k) == word)
+                    expected = voicekey::wrongSound(k);
+        }
+        }
+        QTest::mouseClick(form->choice(wrong), Qt::LeftButton);
+        QVERIFY(!form->choice(wrong)->isVisible()); // at once, before any word
+        if (!feedback) {
+            QTest::qWait(300);
+            QVERIFY(said->isEmpty());
+        } else {
+            // What sound asks with its sound, not in words: only the kind words.
+            const QStringList want = form->prompt().isEmpty()
+                                         ? QStringList{file(expected)}
+                                         : QStringList{file(expected), file(form->prompt())};
+            QTRY_COMPARE_WITH_TIMEOUT(said->size(), int(want.size()), 8000);
+            QTest::qWait(100);
+            QCOMPARE(saidFiles(), want);
+        }
+        form->close();
+        Levels::set(Levels());
     }
 
     // What sound closed by its title bar plays its sound on; the menu's words wait for it.
