@@ -323,8 +323,10 @@ private slots:
         const QChar nb(0xa0);
         QTest::newRow("fr, a flag")
             << QByteArray() << QStringList{"--language=fr", "--scale=foo"}
-            << QStringLiteral("L’option --scale «%1foo%1» n’est pas compris%1: il accepte auto ou "
-                              "une taille de 0.5 à 4 par pas de 0.25%1; auto est utilisé")
+            << QStringLiteral(
+                   "L’option --scale «%1foo%1» n’est pas compris%1: les valeurs possibles "
+                   "sont auto ou une taille de 0.5 à 4 par pas de 0.25%1; auto est "
+                   "utilisé")
                    .arg(nb);
         QTest::newRow("de, the file")
             << QByteArray("[play]\nlanguage=de\nvoice=maybe\n") << QStringList()

@@ -135,7 +135,7 @@
     </message>
     <message>
         <source>%1 &quot;%2&quot; is not understood: it accepts %3; %4 is used</source>
-        <translation>%1 «&#xa0;%2&#xa0;» n’est pas compris&#xa0;: il accepte %3&#xa0;; %4 est utilisé</translation>
+        <translation>%1 «&#xa0;%2&#xa0;» n’est pas compris&#xa0;: les valeurs possibles sont %3&#xa0;; %4 est utilisé</translation>
     </message>
     <message>
         <source>on or off</source>
