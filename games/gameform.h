@@ -73,6 +73,11 @@ public:
 protected:
     GameForm(const Look& look, QWidget* parent);
 
+    // A round's set-up reports all its failures together, each once.
+    static void addProblemOnce(QStringList& problems, const QString& problem) {
+        if (!problems.contains(problem))
+            problems << problem;
+    }
     // Registers the next choice; its click runs the click rule.
     template <typename W> W* addChoice(W* w) {
         choices_.append(w);

@@ -43,11 +43,6 @@ namespace {
 // A named thing whose word or picture cannot be read is replaced by another this many
 // times in all, so a round the child can win is dealt even with some content damaged.
 constexpr int namedTries = 5;
-
-void addOnce(QStringList& list, const QString& problem) {
-    if (!list.contains(problem))
-        list << problem;
-}
 } // namespace
 
 void Tform_wit::StartRound() {
@@ -75,9 +70,9 @@ void Tform_wit::StartRound() {
             const QString problem = gif_ti[answer_ - 1]->loadGIF(contentpath::witPicture(namedKey));
             named = problem.isEmpty();
             if (!named)
-                addOnce(failures, problem);
+                addProblemOnce(failures, problem);
         } catch (const PlatformError& e) {
-            addOnce(failures, QString::fromUtf8(e.what()));
+            addProblemOnce(failures, QString::fromUtf8(e.what()));
         }
         if (named || int(tried.size()) == namedTries)
             break;
@@ -128,7 +123,7 @@ void Tform_wit::StartRound() {
         const QString problem = gif_ti[k - 1]->loadGIF(contentpath::witPicture(keys[k - 1]));
         if (!problem.isEmpty()) {
             gif_ti[k - 1]->hide();
-            addOnce(failures, problem);
+            addProblemOnce(failures, problem);
         }
     }
     // Each picture is named by its word for a screen reader; a word that cannot be read

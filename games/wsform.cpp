@@ -103,11 +103,6 @@ namespace {
 // A sound whose word cannot be read is replaced by another this many times in all, so
 // the child is asked only for a word that is on show.
 constexpr int soundTries = 5;
-
-void addOnce(QStringList& list, const QString& problem) {
-    if (!list.contains(problem))
-        list << problem;
-}
 } // namespace
 
 void Tform_ws::StartRound() {
@@ -136,7 +131,7 @@ void Tform_ws::StartRound() {
             word = set.word(QStringLiteral("ws_name"));
             return true;
         } catch (const PlatformError& e) {
-            addOnce(failures, QString::fromUtf8(e.what()));
+            addProblemOnce(failures, QString::fromUtf8(e.what()));
             return false;
         }
     };
@@ -177,10 +172,10 @@ void Tform_ws::StartRound() {
         const QString problem = labelKeys_[k] > 0
                                     ? picture->loadGIF(contentpath::whatSoundPicture(labelKeys_[k]))
                                     : QString();
-        picture->setProperty("loaded", labelKeys_[k] > 0 && problem.isEmpty());
-        picture->setVisible(label_t[k]->isVisibleTo(this) && picture->property("loaded").toBool());
+        pictureRead_[k] = labelKeys_[k] > 0 && problem.isEmpty();
+        picture->setVisible(label_t[k]->isVisibleTo(this) && pictureRead_[k]);
         if (!problem.isEmpty())
-            addOnce(failures, problem);
+            addProblemOnce(failures, problem);
     }
     if (!named) {
         // No word names a sound: nothing can be chosen and no sound asks for one.
@@ -194,7 +189,7 @@ void Tform_ws::StartRound() {
     try {
         playRoundSound();
     } catch (const PlatformError& e) {
-        addOnce(failures, QString::fromUtf8(e.what()));
+        addProblemOnce(failures, QString::fromUtf8(e.what()));
     }
     throw PlatformError(failures.join(QStringLiteral("; ")));
 }
@@ -204,8 +199,7 @@ bool Tform_ws::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Show || event->type() == QEvent::Hide)
         for (int k = 0; k < 3; ++k)
             if (watched == label_t[k] && picture_t[k])
-                picture_t[k]->setVisible(event->type() == QEvent::Show &&
-                                         picture_t[k]->property("loaded").toBool());
+                picture_t[k]->setVisible(event->type() == QEvent::Show && pictureRead_[k]);
     return GameForm::eventFilter(watched, event);
 }
 

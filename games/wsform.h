@@ -60,4 +60,6 @@ private:
     int answer_ = 0;
     // The key of the word each label shows, for its voice.
     std::array<int, 3> labelKeys_{};
+    // Whether each label's picture was read this round.
+    std::array<bool, 3> pictureRead_{};
 };
