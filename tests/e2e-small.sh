@@ -11,21 +11,24 @@
 set -euo pipefail
 if [ "${1:-}" = --inner ]; then # inside one X server: the two pictures, and their sizes
     shift
+    case=${SESSION_CASE:-session}
     . "$(dirname "$0")/x11-session.sh"
+    # A window caught while the game maps or places it can refuse one look; ask again.
+    again() { for _ in 1 2 3 4 5; do "$@" && return 0; sleep 0.2; done; "$@"; }
     HOME=$home "$exe" &
     pid=$!
     menu=$(window '^Vellorin 1\.0$') || fail "no menu"
     sleep 1.5
-    eval "$(xdotool getwindowgeometry --shell "$menu")"
-    import -window "$menu" "$shots/menu.png"
+    eval "$(again xdotool getwindowgeometry --shell "$menu")"
+    again import -window "$menu" "$shots/menu.png"
     f=$(echo "scale=4; $WIDTH / 468" | bc)
     xdotool mousemove "$(echo "$X + 48 * $f" | bc | cut -d. -f1)" "$(echo "$Y + 104 * $f" | bc | cut -d. -f1)" click 1
     game=$(window '^How many game$') || fail "How many did not open at its scaled place"
     sleep 1.5
-    import -window "$game" "$shots/game.png"
+    again import -window "$game" "$shots/game.png"
     read -r sw sh < <(xwininfo -root | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w, h}')
     for w in "$menu" "$game"; do
-        eval "$(xdotool getwindowgeometry --shell "$w")"
+        eval "$(again xdotool getwindowgeometry --shell "$w")"
         [ "$X" -ge 0 ] && [ "$Y" -ge 0 ] && [ $((X + WIDTH)) -le "$sw" ] && [ $((Y + HEIGHT)) -le "$sh" ] ||
             fail "a window at $X,$Y ${WIDTH}x$HEIGHT leaves the ${sw}x$sh screen"
     done
@@ -51,7 +54,7 @@ for size in 1024x768 800x600 640x480; do
     xserver=$!
     for _ in $(seq 100); do [ -s "$shots/display" ] && break; sleep 0.1; done
     [ -s "$shots/display" ] || fail "no X server started"
-    DISPLAY=:$(head -n1 "$shots/display") "$0" --inner "$exe" "$shots/$size" || fail "the session failed"
+    SESSION_CASE=$size DISPLAY=:$(head -n1 "$shots/display") "$0" --inner "$exe" "$shots/$size" || fail "the session failed"
     kill "$xserver"
     wait "$xserver" 2>/dev/null || true
     xserver=""
