@@ -74,6 +74,8 @@ Levels levelsOf(const Options& options) {
     l.whatSoundPictures = options.whatSoundPictures;
     l.feedback = options.feedback;
     l.autoLevel = options.autoLevel;
+    l.hintSeconds = options.hintSeconds;
+    l.dwellSeconds = options.dwellSeconds;
     return l;
 }
 

@@ -8,6 +8,7 @@
 #include "gameform.h"
 #include "guard.h"
 #include "homepage.h"
+#include "level.h"
 #include "placement.h"
 #include "restwatcher.h"
 #include "speech.h"
@@ -144,10 +145,13 @@ Tform_main::Tform_main(QWidget* parent)
         w->setFocusPolicy(Qt::NoFocus);
     gif_banner->setAccessibleName(QStringLiteral("Vellorin"));
     BitBtn1->setAccessibleName(tr("Close"));
-    ring_ = new KeyRing(this, [this] {
+    const KeyRing::Items items = [this] {
         return QList<QWidget*>{button_g1,  button_g2,  button_g3,  button_g4,
                                rad_music1, rad_music2, rad_music3, rad_nomusic};
-    });
+    };
+    ring_ = new KeyRing(this, items);
+    if (const int s = Levels::current().dwellSeconds; s > 0)
+        dwell_ = new Dwell(this, items, s * 1000);
     ring_->setScanning(GameForm::scanning(), [] { return VoiceChannel::instance().isSpeaking(); });
 
     connect(gif_banner, &TAniGIF::clicked, this, guarded(this, &Tform_main::gif_bannerClick));

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "dwell.h"
 #include "keyring.h"
 
 #include "soundchannel.h"
@@ -79,6 +80,8 @@ public:
 
     // The keyboard and switch ring over the game and music buttons.
     KeyRing* keyRing() const { return ring_; }
+    // The resting pointer's choosing, null when dwell is off.
+    Dwell* dwell() const { return dwell_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -86,6 +89,7 @@ protected:
 private:
     void playPiece(int piece);
     KeyRing* ring_ = nullptr;
+    Dwell* dwell_ = nullptr;
     static void showGame(QDialog* game);
 
     Games games_;

@@ -76,6 +76,25 @@ void seconds(const QString& value, const QString& where, int& option, QStringLis
             QString::number(option));
 }
 
+// "off", or a whole number of seconds from `least` to `most`; off is 0.
+void offOrSeconds(const QString& value, const QString& where, int least, int most, int& option,
+                  QStringList* problems) {
+    const QString v = value.trimmed().toLower();
+    bool number = false;
+    const int n = v.toInt(&number);
+    if (v == u"off")
+        option = 0;
+    else if (number && n >= least && n <= most)
+        option = n;
+    else
+        *problems << notUnderstood(
+            where, value,
+            QCoreApplication::translate("Options", "off or a whole number from %1 to %2")
+                .arg(least)
+                .arg(most),
+            option == 0 ? QStringLiteral("off") : QString::number(option));
+}
+
 // One of a few whole numbers.
 void numberOf(const QString& value, const QString& where, const QList<int>& allowed,
               const QString& accepts, int& option, QStringList* problems) {
@@ -200,6 +219,20 @@ const std::vector<Setting>& settingTable() {
              wordOf(v, w, {QStringLiteral("fixed"), QStringLiteral("auto")},
                     QCoreApplication::translate("Options", "fixed or auto"), level, p);
              o.autoLevel = level == u"auto";
+         }},
+        {"hint_seconds",
+         "After this long with nothing chosen, the question is asked again and the right "
+         "choice gently marked: off or 5 to 60.",
+         "off|seconds",
+         [](Options& o, const QString& v, const QString& w, QStringList* p) {
+             offOrSeconds(v, w, 5, 60, o.hintSeconds, p);
+         }},
+        {"dwell_seconds",
+         "For eye gaze or a head mouse: the pointer resting this long on a choice or button "
+         "chooses it: off or 1 to 5.",
+         "off|seconds",
+         [](Options& o, const QString& v, const QString& w, QStringList* p) {
+             offOrSeconds(v, w, 1, 5, o.dwellSeconds, p);
          }},
     };
     return table;

@@ -23,6 +23,8 @@ struct Options {
     bool whatSoundPictures = false;  // whatsound_pictures=on|off: a picture with each word
     bool feedback = true;   // feedback=on|off: the voice names a wrong choice, then asks again
     bool autoLevel = false; // level=fixed|auto: auto starts easy and follows the child
+    int hintSeconds = 0;    // hint_seconds=off|5..60: a long pause asks again with a mark; 0 off
+    int dwellSeconds = 0;   // dwell_seconds=off|1..5: a resting pointer chooses; 0 off
 };
 
 // The options from the settings file and the command line (the program's name

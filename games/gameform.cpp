@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gameform.h"
 
+#include "choicemark.h"
 #include "contentroot.h"
 #include "fonts.h"
 #include "guard.h"
@@ -99,9 +100,21 @@ GameForm::GameForm(const Look& look, QWidget* parent)
     ring_ = new KeyRing(this, [this] {
         return QList<QWidget*>(choices_) << controls_ << button_hear << button_again << button_exit;
     });
-    ring_->setScanning(scanPeriodMs, [this] {
+    const auto busy = [this] {
         return channel_->isPlaying() || VoiceChannel::instance().isSpeaking();
-    });
+    };
+    ring_->setScanning(scanPeriodMs, busy);
+    // The pause before a hint is the child's own: it waits while anything is heard.
+    hint_ = new Countdown(
+        this, [this] { runGuarded([this] { giveHint(); }); }, busy);
+    if (const int s = Levels::current().dwellSeconds; s > 0)
+        dwell_ = new Dwell(
+            this,
+            [this] {
+                return QList<QWidget*>(choices_)
+                       << pointables_ << controls_ << button_hear << button_again << button_exit;
+            },
+            s * 1000);
 }
 
 void GameForm::keyPressEvent(QKeyEvent* event) {
@@ -126,6 +139,7 @@ void GameForm::connectFrame() {
         runGuarded([this] { button_againClick(); });
         ring_->restart();
         speakPrompt();
+        roundOpened();
     });
     connect(button_hear, &ClickableLabel::clicked, this, &GameForm::speakPrompt);
     connect(gif_logo, &TAniGIF::clicked, this, guarded(this, &GameForm::gif_logoClick));
@@ -137,6 +151,7 @@ void GameForm::ResetRound() {
     prompt_.clear();
     wrongChoices_ = 0;
     solved_ = false;
+    clearHint(false);
     button_again->hide();
     gif_formbox->Frame(0);
     for (QWidget* w : choices_)
@@ -153,6 +168,8 @@ void GameForm::Reward() {
 }
 
 void GameForm::choiceClick(int k) {
+    // Any choice ends the pause: the hint's mark fades.
+    clearHint(true);
     if (IsAnswer(k)) {
         if (!solved_) {
             solved_ = true;
@@ -167,9 +184,44 @@ void GameForm::choiceClick(int k) {
         w->hide();
         // The choice vanishes at once; then the voice says kindly what it was, and asks
         // again.
-        if (const QString said = wrongPhrase(k); Levels::current().feedback && !said.isEmpty())
-            speak(prompt_.isEmpty() ? QStringList{said} : QStringList{said, prompt_});
+        if (Levels::current().feedback)
+            sayWrong(k);
+        if (!solved_)
+            roundOpened();
     }
+}
+
+void GameForm::sayWrong(int k) {
+    if (const QString said = wrongPhrase(k); !said.isEmpty())
+        speak(prompt_.isEmpty() ? QStringList{said} : QStringList{said, prompt_});
+}
+
+void GameForm::roundOpened() {
+    if (const int s = Levels::current().hintSeconds; s > 0 && !solved_)
+        hint_->start(s * 1000);
+}
+
+void GameForm::giveHint() {
+    const int k = answer();
+    if (solved_ || k <= 0 || !choice(k) || !choice(k)->isVisible())
+        return;
+    askAgain();
+    for (QWidget* part : choiceParts(k))
+        if (part && part->isVisible()) {
+            ChoiceMark::mark(part);
+            hinted_ << part;
+        }
+}
+
+void GameForm::clearHint(bool fade) {
+    hint_->stop();
+    for (const QPointer<QWidget>& w : std::as_const(hinted_)) {
+        if (fade)
+            ChoiceMark::fade(w);
+        else
+            ChoiceMark::remove(w);
+    }
+    hinted_.clear();
 }
 
 void GameForm::speakPrompt() {
@@ -222,7 +274,10 @@ void GameForm::showEvent(QShowEvent* event) {
         button_hear->setVisible(spokenPrompt_ && voice.isEnabled());
         runGuarded([this] { FormShow(); });
         ring_->restart();
+        if (dwell_)
+            dwell_->watch();
         speakPrompt();
+        roundOpened();
     }
 }
 
@@ -230,6 +285,7 @@ void GameForm::hideEvent(QHideEvent* event) {
     QDialog::hideEvent(event);
     if (!event->spontaneous()) {
         hush();
+        hint_->stop();
         VoiceChannel::instance().setBlocker(nullptr);
         runGuarded([this] { FormHide(); });
     }

@@ -3,6 +3,8 @@
 #pragma once
 
 #include "clickablelabel.h"
+#include "countdown.h"
+#include "dwell.h"
 #include "keyring.h"
 #include "soundchannel.h"
 #include "tanigif.h"
@@ -58,6 +60,10 @@ public:
     // `periodMs`, off when 0.
     static void setScanning(int periodMs);
     static int scanning();
+    // The pause before a hint, running while a round is open and a hint is set.
+    Countdown* hintClock() const { return hint_; }
+    // The resting pointer's choosing, null when dwell is off.
+    Dwell* dwell() const { return dwell_; }
 
     TAniGIF* const gif_formsun;
     TAniGIF* const gif_formyun1;
@@ -87,6 +93,9 @@ protected:
     }
     // A control of the game's own in the ring, after the choices (What sound's loudspeakers).
     void addControl(QWidget* w) { controls_.append(w); }
+    // Another part of a choice a resting pointer chooses, as a click would (What sound's
+    // pictures); the keyboard ring keeps to the choice itself.
+    void addPointable(QWidget* w) { pointables_.append(w); }
     // The choice a key names directly, 0 for none (How many's digits).
     virtual int choiceForKey(int key) const {
         Q_UNUSED(key);
@@ -102,6 +111,13 @@ protected:
         Q_UNUSED(k);
         return {};
     }
+    // Says kindly what the wrong choice k was, then asks again.
+    virtual void sayWrong(int k);
+    int wrongChoices() const { return wrongChoices_; }
+    // Asks the round's question again, for a hint.
+    virtual void askAgain() { speakPrompt(); }
+    // What a hint marks of choice k: the choice itself (and its picture, in What sound).
+    virtual QList<QWidget*> choiceParts(int k) const { return {choice(k)}; }
     // The round's prompt: each game names it once its round is set up.
     void setPrompt(const QString& key) { prompt_ = key; }
     // What is said after the reward sound, before the praise.
@@ -115,14 +131,22 @@ protected:
 
 private:
     void runChoiceClick(int k);
+    // A round opens: the pause before a hint starts counting.
+    void roundOpened();
+    void giveHint();
+    void clearHint(bool fade);
 
     SoundChannel* const channel_;
     QList<QWidget*> choices_;
     QList<QWidget*> controls_;
+    QList<QWidget*> pointables_;
     KeyRing* ring_ = nullptr;
     bool centred_ = false;
     const bool spokenPrompt_;
     QString prompt_;
     int wrongChoices_ = 0;
     bool solved_ = false;
+    Countdown* hint_ = nullptr;
+    QList<QPointer<QWidget>> hinted_;
+    Dwell* dwell_ = nullptr;
 };

@@ -2,13 +2,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "howmanyform.h"
 
+#include "choicemark.h"
 #include "contentroot.h"
 #include "guard.h"
 #include "random.h"
 #include "restwatcher.h"
 #include "speech.h"
+#include "voicechannel.h"
 
 #include <QGuiApplication>
+#include <algorithm>
 
 Tform_howmany::Tform_howmany(QWidget* parent)
     : GameForm({QT_TRANSLATE_NOOP("GameForm", "How many game"),
@@ -38,7 +41,50 @@ Tform_howmany::Tform_howmany(QWidget* parent)
         gif_ti[k]->resize(80, 107);
         gif_ti[k]->hide();
     }
+    connect(&VoiceChannel::instance(), &VoiceChannel::started, this,
+            [this](const QString& file) { countAlong(file); });
     connectFrame();
+}
+
+void Tform_howmany::sayWrong(int k) {
+    endCounting();
+    if (wrongChoices() != 2) {
+        GameForm::sayWrong(k);
+        return;
+    }
+    QStringList keys{wrongPhrase(k)};
+    for (int n = 1; n <= count_; ++n)
+        keys << voicekey::number(n);
+    keys << prompt();
+    counting_ = true;
+    speak(keys);
+}
+
+void Tform_howmany::countAlong(const QString& file) {
+    if (!counting_)
+        return;
+    int at = -1;
+    for (int n = 1; n <= count_ && at < 0; ++n)
+        if (file == contentpath::voice(voicekey::number(n)))
+            at = n - 1;
+    if (at < 0) {
+        // The kind words come before the counting; anything after ends it.
+        if (std::any_of(gif_ti.begin(), gif_ti.end(),
+                        [](TAniGIF* g) { return ChoiceMark::of(g) != nullptr; }))
+            endCounting();
+        return;
+    }
+    // One thing at a time, as a finger points while counting.
+    for (int i = 0; i < 10; ++i)
+        if (i != at)
+            ChoiceMark::remove(gif_ti[i]);
+    ChoiceMark::mark(gif_ti[at]);
+}
+
+void Tform_howmany::endCounting() {
+    counting_ = false;
+    for (TAniGIF* g : gif_ti)
+        ChoiceMark::remove(g);
 }
 
 QList<QPoint> Tform_howmany::layout(int count) {
@@ -72,6 +118,7 @@ QList<QPoint> Tform_howmany::layout(int count) {
 }
 
 void Tform_howmany::ResetRound() {
+    endCounting();
     for (TAniGIF* g : gif_ti)
         g->hide();
     GameForm::ResetRound();

@@ -37,9 +37,16 @@ public:
 protected:
     void roundSolved(int wrongChoices) override { level_.solved(wrongChoices); }
     QString wrongPhrase(int k) const override { return voicekey::wrongNumber(k); }
+    // After the second wrong number, the things are counted aloud, each marked as its
+    // number is said.
+    void sayWrong(int k) override;
 
 private:
+    void countAlong(const QString& file);
+    void endCounting();
+
     LevelLadder level_;
+    bool counting_ = false;
     int count_ = 0;
     int picture_frame_ = 0;
 };

@@ -14,6 +14,8 @@ struct Levels {
     bool whatSoundPictures = false; // a picture of each sound's thing above its word
     bool feedback = true;           // after a wrong choice the voice names what was chosen
     bool autoLevel = false;         // start easy and follow the child, up to the levels above
+    int hintSeconds = 0;  // a pause this long asks again and marks the right choice; 0 off
+    int dwellSeconds = 0; // the pointer resting this long on a control chooses it; 0 off
 
     static void set(const Levels& levels);
     static const Levels& current();

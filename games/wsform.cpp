@@ -63,6 +63,7 @@ Tform_ws::Tform_ws(QWidget* parent)
             picture->setCursor(Qt::PointingHandCursor);
             // Chosen as its word is, and gone with it.
             connect(picture, &TAniGIF::clicked, label_t[k], &ClickableLabel::clicked);
+            addPointable(picture);
             label_t[k]->installEventFilter(this);
             picture_t[k] = picture;
         }

@@ -48,6 +48,9 @@ protected:
     QString wrongPhrase(int k) const override {
         return labelKeys_[k - 1] > 0 ? voicekey::wrongSound(labelKeys_[k - 1]) : QString();
     }
+    // The question is the sound.
+    void askAgain() override { gif_yxClick(); }
+    QList<QWidget*> choiceParts(int k) const override { return {label_t[k - 1], picture_t[k - 1]}; }
 
 private:
     void playRoundSound();

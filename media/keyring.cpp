@@ -112,6 +112,10 @@ void KeyRing::choose() {
     if (!w)
         return;
     elapsed_ = 0;
+    chooseControl(w);
+}
+
+void chooseControl(QWidget* w) {
     if (auto* b = qobject_cast<QAbstractButton*>(w))
         b->click();
     else

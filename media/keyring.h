@@ -10,6 +10,10 @@
 
 class QKeyEvent;
 
+// Chooses a control exactly as a click on it would: the keyboard ring, the switch and a
+// resting pointer all come here.
+void chooseControl(QWidget* w);
+
 // Play without a mouse: a thick ring over one of a window's controls, moved by the arrow
 // keys and Tab, or stepping by itself for a one-switch player; Space or Enter (any key or
 // click while scanning) chooses the ringed control exactly as a click on it would. The

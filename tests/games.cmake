@@ -11,3 +11,6 @@ add_dependencies(tst_voice content_root content_db)
 # The child's level: easier rounds, the full game at the defaults, the automatic level.
 vellorin_test(tst_levels LIBS app)
 add_dependencies(tst_levels content_root content_db)
+# A long pause and a resting pointer: the hint and dwell.
+vellorin_test(tst_pauses LIBS app)
+add_dependencies(tst_pauses content_root content_db)

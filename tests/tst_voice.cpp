@@ -3,6 +3,7 @@
 // The voice in the games and the menu, followed through the voice's own events: what is
 // said, when, and never over the game's own sounds.
 #include "application.h"
+#include "choicemark.h"
 #include "dbsupport.h"
 #include "howmanyform.h"
 #include "level.h"
@@ -283,6 +284,50 @@ private slots:
             QCOMPARE(saidFiles(), want);
         }
         form->close();
+        Levels::set(Levels());
+    }
+
+    // After the second wrong number, How many counts its things aloud, marking each as
+    // its number is said, and ends on the count before asking again.
+    void countingAloudAfterTwoWrongNumbers() {
+        Levels l;
+        l.howManyUpTo = 3;
+        menu.reset();
+        Levels::set(l);
+        menu = createWindows(w);
+        Tform_howmany& f = *w.form_howmany;
+        f.show();
+        QTRY_VERIFY(!VoiceChannel::instance().isSpeaking() && !f.soundChannel()->isPlaying());
+        QList<int> wrongs;
+        for (int k = 1; k <= 3; ++k)
+            if (k != f.count())
+                wrongs << k;
+        // Which things are marked as each phrase starts (the game has had the signal).
+        QList<QList<int>> marks;
+        connect(&VoiceChannel::instance(), &VoiceChannel::started, &f, [&] {
+            QList<int> on;
+            for (int i = 0; i < 10; ++i)
+                if (ChoiceMark::of(f.gif_ti[i]))
+                    on << i + 1;
+            marks << on;
+        });
+        QTest::mouseClick(f.choice(wrongs[0]), Qt::LeftButton);
+        QTRY_VERIFY(!said->isEmpty());
+        said->clear();
+        marks.clear();
+        QTest::mouseClick(f.choice(wrongs[1]), Qt::LeftButton);
+        QStringList want{file(voicekey::wrongNumber(wrongs[1]))};
+        QList<QList<int>> wantMarks{{}};
+        for (int n = 1; n <= f.count(); ++n) {
+            want << file(voicekey::number(n));
+            wantMarks << QList<int>{n};
+        }
+        want << file(f.prompt());
+        wantMarks << QList<int>{};
+        QTRY_COMPARE_WITH_TIMEOUT(said->size(), int(want.size()), 15000);
+        QCOMPARE(saidFiles(), want);
+        QCOMPARE(marks, wantMarks);
+        f.close();
         Levels::set(Levels());
     }
 

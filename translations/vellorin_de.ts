@@ -225,6 +225,10 @@
         <source>fixed or auto</source>
         <translation>fixed oder auto</translation>
     </message>
+    <message>
+        <source>off or a whole number from %1 to %2</source>
+        <translation>off oder eine ganze Zahl von %1 bis %2</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>

@@ -225,6 +225,10 @@
         <source>fixed or auto</source>
         <translation>fixed o auto</translation>
     </message>
+    <message>
+        <source>off or a whole number from %1 to %2</source>
+        <translation>off o un número entero de %1 a %2</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>

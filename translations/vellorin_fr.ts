@@ -225,6 +225,10 @@
         <source>fixed or auto</source>
         <translation>fixed ou auto</translation>
     </message>
+    <message>
+        <source>off or a whole number from %1 to %2</source>
+        <translation>off ou un nombre entier de %1 à %2</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
