@@ -5,6 +5,7 @@
 #include "fonts.h"
 #include "homepage.h"
 #include "howmanyform.h"
+#include "level.h"
 #include "mainform.h"
 #include "options.h"
 #include "sacform.h"
@@ -267,6 +268,64 @@ private slots:
             QVERIFY2(help.contains(QLatin1String(name)), name);
         QCOMPARE(informationAskedFor({"vellorin", "--version"}), QStringLiteral("vellorin 1.0\n"));
         QVERIFY(informationAskedFor({"vellorin", "--lock"}).isEmpty());
+    }
+
+    // Every setting the program takes is shipped in vellorin.ini at its default, with a
+    // comment naming its flag, and is documented in README and the man page.
+    void everySettingIsShippedAndDocumented() {
+        const auto text = [](const char* relative) {
+            QFile f(QStringLiteral(VELLORIN_SOURCE_DIR "/") + QLatin1String(relative));
+            if (!f.open(QIODevice::ReadOnly))
+                return QString();
+            return QString::fromUtf8(f.readAll());
+        };
+        const QString ini = text("assets/vellorin.ini");
+        const QString readme = text("README.md");
+        const QString man = text("packaging/vellorin.6");
+        QVERIFY(!ini.isEmpty() && !readme.isEmpty() && !man.isEmpty());
+        const QString help = informationAskedFor({"vellorin", "--help"});
+        static const QRegularExpression flagRow(QStringLiteral(R"(^  --(\w+)=)"),
+                                                QRegularExpression::MultilineOption);
+        QStringList names;
+        for (auto m = flagRow.globalMatch(help); m.hasNext();)
+            names << m.next().captured(1);
+        QVERIFY(names.size() > 10);
+        QStringList problems;
+        QStringList arguments{"vellorin"};
+        for (const QString& name : std::as_const(names)) {
+            const QRegularExpression line(QStringLiteral(R"(^; .*--%1\b.*\n%1=(.+)$)").arg(name),
+                                          QRegularExpression::MultilineOption);
+            const QRegularExpressionMatch m = line.match(ini);
+            if (!m.hasMatch())
+                problems << name + QStringLiteral(": not in vellorin.ini after a comment");
+            else
+                arguments << QStringLiteral("--%1=%2").arg(name, m.captured(1).trimmed());
+            if (!readme.contains(QStringLiteral("| `%1` |").arg(name)))
+                problems << name + QStringLiteral(": not in README's table");
+            if (!man.contains(QStringLiteral("\\-\\-%1 ").arg(name)))
+                problems << name + QStringLiteral(": not in the man page");
+        }
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
+        // The shipped values are the defaults, and each is understood.
+        QStringList said;
+        readOptions(arguments, &said);
+        QVERIFY2(said.isEmpty(), qPrintable(said.join(u'\n')));
+        const Options shipped = readOptions(arguments, &said);
+        const Options defaults;
+        const Levels a = levelsOf(shipped), b = levelsOf(defaults);
+        QCOMPARE(shipped.voice, defaults.voice);
+        QCOMPARE(shipped.scale, defaults.scale);
+        QCOMPARE(shipped.fullScreen, defaults.fullScreen);
+        QCOMPARE(shipped.lock, defaults.lock);
+        QCOMPARE(shipped.language, defaults.language);
+        QCOMPARE(shipped.scan, defaults.scan);
+        QCOMPARE(shipped.scanSeconds, defaults.scanSeconds);
+        QCOMPARE((QList<int>{a.howManyUpTo, a.whatIsThisChoices, a.shapeColorFind,
+                             a.whatSoundChoices, a.whatSoundPictures, a.feedback, a.autoLevel,
+                             a.hintSeconds, a.dwellSeconds}),
+                 (QList<int>{b.howManyUpTo, b.whatIsThisChoices, b.shapeColorFind,
+                             b.whatSoundChoices, b.whatSoundPictures, b.feedback, b.autoLevel,
+                             b.hintSeconds, b.dwellSeconds}));
     }
 
     // Full screen covers the screen exactly: the factor makes both sides whole numbers of
