@@ -153,6 +153,15 @@ public:
     }
     QWidget* stage() const { return proxy_->widget(); }
 
+protected:
+    void showEvent(QShowEvent* event) override {
+        QGraphicsView::showEvent(event);
+        // The stage is a window of its own to Qt: while its game is modal, the pointer's
+        // enter and leave would be held back from it as from a window behind a dialog.
+        if (QWindow* s = stage()->windowHandle())
+            s->setTransientParent(window()->windowHandle());
+    }
+
 private:
     QGraphicsProxyWidget* proxy_;
 };

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The size the game is drawn at, full screen, and the parent lock.
 #include "application.h"
+#include "countdown.h"
 #include "fonts.h"
 #include "homepage.h"
 #include "howmanyform.h"
@@ -15,6 +16,7 @@
 #include "witform.h"
 #include "wsform.h"
 
+#include <QGraphicsView>
 #include <QToolButton>
 #include <QtTest>
 
@@ -380,6 +382,35 @@ private slots:
                                         .arg(d.tile.y())));
             }
         }
+    }
+
+    // Drawn smaller through the keeper's view, a game still knows where the pointer rests
+    // while it is the modal window: the choice under it is entered (its word, its dwell).
+    void pointerRestsOnAChoiceBelowOne() {
+        screenscale::apply(0.75);
+        Levels l;
+        l.dwellSeconds = 1;
+        Levels::set(l);
+        Countdown::setClocksRunning(false);
+        {
+            Windows w;
+            auto menu = createWindows(w);
+            WindowKeeper keeper(false, false);
+            keeper.manage(menu.get());
+            keeper.manage(w.form_howmany);
+            menu->show();
+            w.form_howmany->show();
+            QVERIFY(w.form_howmany->isModal());
+            auto* view = w.form_howmany->findChild<QGraphicsView*>(QStringLiteral("stageview"));
+            QVERIFY(view);
+            QWidget* two = w.form_howmany->img_n[1];
+            QTest::mouseMove(view->viewport(), view->mapFromScene(two->geometry().center()));
+            QTRY_COMPARE(w.form_howmany->dwell()->resting(), two);
+            w.form_howmany->hide();
+        }
+        Countdown::setClocksRunning(true);
+        Levels::set(Levels());
+        screenscale::apply(1);
     }
 
     // At 2, pictures come from their files of twice the size, where there are some, and
