@@ -2,10 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "options.h"
 
+#include "contentroot.h"
 #include "language.h"
 #include "settings.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -116,10 +118,6 @@ void wordOf(const QString& value, const QString& where, const QStringList& allow
         *problems << notUnderstood(where, value, accepts, option);
 }
 
-QString inFile(const char* name) {
-    return QCoreApplication::translate("Options", "The setting %1 in vellorin.ini,")
-        .arg(QLatin1String(name));
-}
 QString flag(const char* name) {
     return QCoreApplication::translate("Options", "The option --%1").arg(QLatin1String(name));
 }
@@ -290,19 +288,24 @@ bool isVersion(const QString& a) {
     return a == u"--version" || a == u"-version" || a == u"-v";
 }
 
-// The settings file: a file that cannot be read, and names it does not have, said once.
-void readFile(Options& o, QStringList* problems) {
-    QString why;
-    const Settings file = readSettings(&why);
-    if (!why.isEmpty()) {
-        *problems << QCoreApplication::translate(
-                         "Options", "Cannot read vellorin.ini: %1; every setting has its default")
-                         .arg(why);
-        return;
-    }
+// A report about one settings file: the shipped one is "vellorin.ini", the others are
+// named by their path.
+QString aboutFile(QString message, const QString& file) {
+    return message.replace(QChar(1), file);
+}
+QString fileMarked(const char* context, const char* text) {
+    return QCoreApplication::translate(context, text)
+        .replace(QLatin1String(contentpath::settingsFile), QString(QChar(1)));
+}
+
+// The names in one settings file that are not settings, said once each. The system's
+// file may also hold [locked].
+void checkNames(const Settings& file, const QString& label, bool system, QStringList* problems) {
     const QStringList known = settingNames();
-    const QStringList sections = {QStringLiteral("play"), QStringLiteral("publisher"),
-                                  QStringLiteral("database")};
+    QStringList sections = {QStringLiteral("play"), QStringLiteral("publisher"),
+                            QStringLiteral("database")};
+    if (system)
+        sections << QStringLiteral("locked");
     for (const QString& name : file.names) {
         const qsizetype slash = name.indexOf(u'/');
         const QString section = name.left(slash);
@@ -311,45 +314,94 @@ void readFile(Options& o, QStringList* problems) {
             : section == u"play"      ? known.contains(key)
             : section == u"publisher" ? key == u"home_page"
             : section == u"database"  ? key == u"password"
+            : section == u"locked"    ? key == u"keys" || !system
                                       : !section.isEmpty()) // its section is reported
             continue;
         QString problem;
         if (section.isEmpty()) {
             problem = known.contains(key)
-                          ? QCoreApplication::translate(
-                                "Options", "%1 in vellorin.ini is outside a section: it belongs "
-                                           "under [play]")
-                          : QCoreApplication::translate("Options",
-                                                        "%1 in vellorin.ini is outside a section");
+                          ? fileMarked("Options", "%1 in vellorin.ini is outside a section: it "
+                                                  "belongs under [play]")
+                          : fileMarked("Options", "%1 in vellorin.ini is outside a section");
             problem = problem.arg(key);
         } else if (key.isEmpty()) {
             const QString near = closest(section, sections);
             problem = near.isEmpty()
-                          ? QCoreApplication::translate(
-                                "Options", "The section [%1] in vellorin.ini is not known")
+                          ? fileMarked("Options", "The section [%1] in vellorin.ini is not known")
                                 .arg(section)
-                          : QCoreApplication::translate("Options", "The section [%1] in "
-                                                                   "vellorin.ini is not known: "
-                                                                   "did you mean [%2]?")
+                          : fileMarked("Options", "The section [%1] in "
+                                                  "vellorin.ini is not known: "
+                                                  "did you mean [%2]?")
                                 .arg(section, near);
         } else {
-            problem =
-                QCoreApplication::translate("Options", "%1 in vellorin.ini's [%2] is not a setting")
-                    .arg(key, section);
+            problem = fileMarked("Options", "%1 in vellorin.ini's [%2] is not a setting")
+                          .arg(key, section);
             const QString near =
                 closest(key, section == u"play"        ? known
                              : section == u"publisher" ? QStringList{QStringLiteral("home_page")}
+                             : section == u"locked"    ? QStringList{QStringLiteral("keys")}
                                                        : QStringList{QStringLiteral("password")});
             if (!near.isEmpty())
                 problem =
                     QCoreApplication::translate("Options", "%1: did you mean %2?").arg(key, near);
         }
-        *problems << problem;
+        *problems << aboutFile(problem, label);
     }
+}
+
+// One file's [play] values over the options so far, but for the keys locked below it.
+void applyLayer(Options& o, const Settings& file, const QString& label, const QStringList& locked,
+                QStringList* problems) {
     for (const Setting& s : settingTable()) {
         const QString name = QLatin1String(s.name);
-        if (file.play.contains(name))
-            s.read(o, file.play.value(name), inFile(s.name), problems);
+        if (file.play.contains(name) && !locked.contains(name))
+            s.read(o, file.play.value(name),
+                   aboutFile(fileMarked("Options", "The setting %1 in vellorin.ini,").arg(name),
+                             label),
+                   problems);
+    }
+}
+
+// The settings files in layers: the shipped one, the system's, then the user's, a later
+// one winning key by key. A file that cannot be read and names it does not have are said
+// once. The system's and the user's files may well not exist; the page and the database
+// are the shipped file's alone, and the keys the system's file locks are not the user's.
+void readFile(Options& o, QStringList* problems) {
+    QString why;
+    const Settings shipped = readSettings(&why);
+    if (!why.isEmpty()) {
+        *problems << QCoreApplication::translate(
+                         "Options", "Cannot read vellorin.ini: %1; every setting has its default")
+                         .arg(why);
+    } else {
+        checkNames(shipped, QLatin1String(contentpath::settingsFile), false, problems);
+        applyLayer(o, shipped, QLatin1String(contentpath::settingsFile), {}, problems);
+    }
+    QStringList locked;
+    const struct {
+        QString path;
+        bool system;
+    } layers[] = {{systemSettingsPath(), true}, {userSettingsPath(), false}};
+    for (const auto& layer : layers) {
+        if (!QFileInfo::exists(layer.path) && !QFileInfo(layer.path).isSymLink())
+            continue;
+        const Settings file = readSettingsAt(layer.path, &why);
+        if (!why.isEmpty()) {
+            *problems << QCoreApplication::translate(
+                             "Options", "Cannot read %1: %2; the settings in it are not used")
+                             .arg(layer.path, why);
+            continue;
+        }
+        checkNames(file, layer.path, layer.system, problems);
+        for (const QString& section : {QStringLiteral("publisher"), QStringLiteral("database")})
+            if (file.names.contains(section + u'/'))
+                *problems << QCoreApplication::translate(
+                                 "Options", "[%1] in %2 is not used: only the vellorin.ini "
+                                            "shipped with the game sets it")
+                                 .arg(section, layer.path);
+        applyLayer(o, file, layer.path, locked, problems);
+        if (layer.system)
+            locked = file.locked;
     }
 }
 } // namespace

@@ -7,7 +7,9 @@
 #include "platformerror.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QHash>
+#include <QStandardPaths>
 #include <QStringList>
 
 namespace {
@@ -54,13 +56,38 @@ PlatformError cannotRead(const QString& why) {
 } // namespace
 
 Settings readSettings(QString* why) {
-    const QString path = contentRoot() + u'/' + QLatin1String(contentpath::settingsFile);
+    return readSettingsAt(contentRoot() + u'/' + QLatin1String(contentpath::settingsFile), why);
+}
+
+QString userSettingsPath() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/vellorin/") + QLatin1String(contentpath::settingsFile);
+}
+
+QString systemSettingsPath() {
+    QStringList dirs = QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation);
+    // The first is the user's own.
+    if (!dirs.isEmpty())
+        dirs.removeFirst();
+    if (dirs.isEmpty())
+        dirs << QStringLiteral("/etc/xdg");
+    const QString name = QStringLiteral("/vellorin/") + QLatin1String(contentpath::settingsFile);
+    for (const QString& dir : std::as_const(dirs))
+        if (QFileInfo::exists(dir + name))
+            return dir + name;
+    return dirs.first() + name;
+}
+
+Settings readSettingsAt(const QString& path, QString* why) {
     const QByteArray bytes = readContentFile(path, contentlimit::settings, why);
     const Ini ini = parseIni(bytes);
     Settings s;
     s.homePage = ini.values.value(QStringLiteral("publisher/home_page"));
     s.databasePassword = ini.values.value(QStringLiteral("database/password"));
     s.names = ini.names;
+    for (const QString& key : ini.values.value(QStringLiteral("locked/keys")).split(u','))
+        if (!key.trimmed().isEmpty())
+            s.locked << key.trimmed().toLower();
     for (auto it = ini.values.cbegin(); it != ini.values.cend(); ++it)
         if (it.key().startsWith(u"play/"))
             s.play.insert(it.key().mid(5), it.value());

@@ -16,10 +16,24 @@ struct Settings {
     // The [play] section as written (voice, scale, fullscreen, lock): what a family may
     // set; app/ reads and checks it.
     QHash<QString, QString> play;
+    // [locked] keys=lock,language: in the system's file, the [play] keys a user's file
+    // cannot change. In lower case.
+    QStringList locked;
     // Every name in the file, in its order and in lower case: "section/key", and
     // "section/" for a section's own line. What is not a setting is told at start.
     QStringList names;
 };
+
+// The settings file at `path`, read as the shipped one is: the reason it cannot be read
+// is put in `why`, and the settings are then empty.
+Settings readSettingsAt(const QString& path, QString* why);
+
+// Where a family's settings live beside the shipped file, whether or not the files exist:
+// the system's (for every user of the computer, first of the configuration folders that
+// holds one; $XDG_CONFIG_DIRS, /etc/xdg by default) and the user's ($XDG_CONFIG_HOME,
+// ~/.config by default), each vellorin/vellorin.ini.
+QString systemSettingsPath();
+QString userSettingsPath();
 
 // Throws PlatformError naming the file when it is missing or unreadable.
 Settings readSettings();

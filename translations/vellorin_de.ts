@@ -154,36 +154,12 @@
         <translation>eine ganze Zahl von 1 bis 5</translation>
     </message>
     <message>
-        <source>The setting %1 in vellorin.ini,</source>
-        <translation>Die Einstellung %1 in vellorin.ini,</translation>
-    </message>
-    <message>
         <source>The option --%1</source>
         <translation>Die Option --%1</translation>
     </message>
     <message>
         <source>Cannot read vellorin.ini: %1; every setting has its default</source>
         <translation>vellorin.ini kann nicht gelesen werden: %1; jede Einstellung hat ihren Standardwert</translation>
-    </message>
-    <message>
-        <source>%1 in vellorin.ini is outside a section: it belongs under [play]</source>
-        <translation>%1 steht in vellorin.ini außerhalb eines Abschnitts: es gehört unter [play]</translation>
-    </message>
-    <message>
-        <source>%1 in vellorin.ini is outside a section</source>
-        <translation>%1 steht in vellorin.ini außerhalb eines Abschnitts</translation>
-    </message>
-    <message>
-        <source>The section [%1] in vellorin.ini is not known</source>
-        <translation>Der Abschnitt [%1] in vellorin.ini ist unbekannt</translation>
-    </message>
-    <message>
-        <source>The section [%1] in vellorin.ini is not known: did you mean [%2]?</source>
-        <translation>Der Abschnitt [%1] in vellorin.ini ist unbekannt: war [%2] gemeint?</translation>
-    </message>
-    <message>
-        <source>%1 in vellorin.ini&apos;s [%2] is not a setting</source>
-        <translation>%1 im Abschnitt [%2] von vellorin.ini ist keine Einstellung</translation>
     </message>
     <message>
         <source>%1: did you mean %2?</source>
@@ -228,6 +204,14 @@
     <message>
         <source>off or a whole number from %1 to %2</source>
         <translation>off oder eine ganze Zahl von %1 bis %2</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2; the settings in it are not used</source>
+        <translation>%1 kann nicht gelesen werden: %2; seine Einstellungen werden nicht verwendet</translation>
+    </message>
+    <message>
+        <source>[%1] in %2 is not used: only the vellorin.ini shipped with the game sets it</source>
+        <translation>[%1] in %2 wird nicht verwendet: nur die mit dem Spiel gelieferte vellorin.ini legt es fest</translation>
     </message>
 </context>
 <context>

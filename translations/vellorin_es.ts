@@ -154,36 +154,12 @@
         <translation>un número entero de 1 a 5</translation>
     </message>
     <message>
-        <source>The setting %1 in vellorin.ini,</source>
-        <translation>El ajuste %1 de vellorin.ini,</translation>
-    </message>
-    <message>
         <source>The option --%1</source>
         <translation>La opción --%1</translation>
     </message>
     <message>
         <source>Cannot read vellorin.ini: %1; every setting has its default</source>
         <translation>No se puede leer vellorin.ini: %1; cada ajuste tiene su valor por defecto</translation>
-    </message>
-    <message>
-        <source>%1 in vellorin.ini is outside a section: it belongs under [play]</source>
-        <translation>%1 en vellorin.ini está fuera de una sección: va bajo [play]</translation>
-    </message>
-    <message>
-        <source>%1 in vellorin.ini is outside a section</source>
-        <translation>%1 en vellorin.ini está fuera de una sección</translation>
-    </message>
-    <message>
-        <source>The section [%1] in vellorin.ini is not known</source>
-        <translation>La sección [%1] de vellorin.ini no se conoce</translation>
-    </message>
-    <message>
-        <source>The section [%1] in vellorin.ini is not known: did you mean [%2]?</source>
-        <translation>La sección [%1] de vellorin.ini no se conoce: ¿quería decir [%2]?</translation>
-    </message>
-    <message>
-        <source>%1 in vellorin.ini&apos;s [%2] is not a setting</source>
-        <translation>%1 en la sección [%2] de vellorin.ini no es un ajuste</translation>
     </message>
     <message>
         <source>%1: did you mean %2?</source>
@@ -228,6 +204,14 @@
     <message>
         <source>off or a whole number from %1 to %2</source>
         <translation>off o un número entero de %1 a %2</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2; the settings in it are not used</source>
+        <translation>No se puede leer %1: %2; sus ajustes no se usan</translation>
+    </message>
+    <message>
+        <source>[%1] in %2 is not used: only the vellorin.ini shipped with the game sets it</source>
+        <translation>[%1] en %2 no se usa: solo el vellorin.ini que viene con el juego lo fija</translation>
     </message>
 </context>
 <context>

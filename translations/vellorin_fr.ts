@@ -154,36 +154,12 @@
         <translation>un nombre entier de 1 à 5</translation>
     </message>
     <message>
-        <source>The setting %1 in vellorin.ini,</source>
-        <translation>Le réglage %1 de vellorin.ini,</translation>
-    </message>
-    <message>
         <source>The option --%1</source>
         <translation>L’option --%1</translation>
     </message>
     <message>
         <source>Cannot read vellorin.ini: %1; every setting has its default</source>
         <translation>Impossible de lire vellorin.ini&#xa0;: %1&#xa0;; chaque réglage garde sa valeur par défaut</translation>
-    </message>
-    <message>
-        <source>%1 in vellorin.ini is outside a section: it belongs under [play]</source>
-        <translation>%1 dans vellorin.ini est hors de toute section&#xa0;: il va sous [play]</translation>
-    </message>
-    <message>
-        <source>%1 in vellorin.ini is outside a section</source>
-        <translation>%1 dans vellorin.ini est hors de toute section</translation>
-    </message>
-    <message>
-        <source>The section [%1] in vellorin.ini is not known</source>
-        <translation>La section [%1] de vellorin.ini est inconnue</translation>
-    </message>
-    <message>
-        <source>The section [%1] in vellorin.ini is not known: did you mean [%2]?</source>
-        <translation>La section [%1] de vellorin.ini est inconnue&#xa0;: vouliez-vous dire [%2]&#xa0;?</translation>
-    </message>
-    <message>
-        <source>%1 in vellorin.ini&apos;s [%2] is not a setting</source>
-        <translation>%1 dans la section [%2] de vellorin.ini n’est pas un réglage</translation>
     </message>
     <message>
         <source>%1: did you mean %2?</source>
@@ -228,6 +204,14 @@
     <message>
         <source>off or a whole number from %1 to %2</source>
         <translation>off ou un nombre entier de %1 à %2</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2; the settings in it are not used</source>
+        <translation>Impossible de lire %1&#xa0;: %2&#xa0;; ses réglages ne sont pas utilisés</translation>
+    </message>
+    <message>
+        <source>[%1] in %2 is not used: only the vellorin.ini shipped with the game sets it</source>
+        <translation>[%1] dans %2 n’est pas utilisé&#xa0;: seul le vellorin.ini livré avec le jeu le règle</translation>
     </message>
 </context>
 <context>
