@@ -459,6 +459,56 @@ Options readOptions(const QStringList& arguments, QStringList* problems) {
     return o;
 }
 
+QList<SettingInfo> settingInfos() {
+    QList<SettingInfo> infos;
+    for (const Setting& s : settingTable())
+        infos.append({QLatin1String(s.name), QString::fromUtf8(s.help), QLatin1String(s.values)});
+    return infos;
+}
+
+QString settingValue(const Options& o, const QString& name) {
+    const auto onOff = [](bool on) { return on ? QStringLiteral("on") : QStringLiteral("off"); };
+    const auto offOr = [](int n) { return n == 0 ? QStringLiteral("off") : QString::number(n); };
+    if (name == u"voice")
+        return onOff(o.voice);
+    if (name == u"scale")
+        return o.scale == 0 ? QStringLiteral("auto") : QString::number(o.scale);
+    if (name == u"fullscreen")
+        return onOff(o.fullScreen);
+    if (name == u"lock")
+        return onOff(o.lock);
+    if (name == u"language")
+        return o.language.isEmpty() ? QStringLiteral("auto") : o.language;
+    if (name == u"scan")
+        return onOff(o.scan);
+    if (name == u"scan_seconds")
+        return QString::number(o.scanSeconds);
+    if (name == u"howmany_up_to")
+        return QString::number(o.howManyUpTo);
+    if (name == u"whatisthis_choices")
+        return QString::number(o.whatIsThisChoices);
+    if (name == u"shapecolor_find")
+        return o.shapeColorFind;
+    if (name == u"whatsound_choices")
+        return QString::number(o.whatSoundChoices);
+    if (name == u"whatsound_pictures")
+        return onOff(o.whatSoundPictures);
+    if (name == u"feedback")
+        return onOff(o.feedback);
+    if (name == u"level")
+        return o.autoLevel ? QStringLiteral("auto") : QStringLiteral("fixed");
+    if (name == u"hint_seconds")
+        return offOr(o.hintSeconds);
+    if (name == u"dwell_seconds")
+        return offOr(o.dwellSeconds);
+    return {};
+}
+
+QStringList lockedSettings() {
+    QString why;
+    return readSettingsAt(systemSettingsPath(), &why).locked;
+}
+
 QString informationAskedFor(const QStringList& arguments) {
     bool help = false;
     bool version = false;

@@ -34,6 +34,21 @@ struct Options {
 // then used.
 Options readOptions(const QStringList& arguments, QStringList* problems);
 
+// A setting as --help shows it: its name, its one-line help (English), and its values
+// ("on|off", "3|5|10", "off|seconds").
+struct SettingInfo {
+    QString name;
+    QString help;
+    QString values;
+};
+// Every setting, in the order of --help, vellorin.ini and README.
+QList<SettingInfo> settingInfos();
+// The value of a setting in `options`, as vellorin.ini writes it ("on", "1.5", "auto", "fr",
+// "off"); reading it back gives the same options.
+QString settingValue(const Options& options, const QString& name);
+// The [play] keys the system's settings file locks against the user's file.
+QStringList lockedSettings();
+
 // --help, --help-all, -h, -? and --version: the text to print, or empty when none is
 // asked for. Needs no display and no application object.
 QString informationAskedFor(const QStringList& arguments);

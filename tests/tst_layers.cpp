@@ -56,7 +56,11 @@ private slots:
         qputenv("XDG_CONFIG_DIRS", QFile::encodeName(config.path() + QStringLiteral("/empty:") +
                                                      config.path() + QStringLiteral("/system")));
     }
-    void init() { content->undoChanges(); }
+    void init() {
+        content->undoChanges();
+        put(systemFile(), QByteArray());
+        put(userFile(), QByteArray());
+    }
 
     void layers_data() {
         QTest::addColumn<QByteArray>("shipped"); // added to the shipped file
@@ -127,6 +131,32 @@ private slots:
         const Settings s = readSettings();
         QCOMPARE(s.homePage, QStringLiteral("about/index.html"));
         QVERIFY(!s.databasePassword.isEmpty() && s.databasePassword != u"x");
+    }
+
+    // Each setting's value as a file would hold it reads back as the same value, at the
+    // defaults and away from them.
+    void valuesReadBack() {
+        QStringList problems;
+        const Options away = readOptions(
+            {"vellorin", "--voice=off", "--scale=1.25", "--fullscreen", "--lock", "--language=fr",
+             "--scan", "--scan_seconds=4", "--howmany_up_to=5", "--whatisthis_choices=2",
+             "--shapecolor_find=shape", "--whatsound_choices=2", "--whatsound_pictures",
+             "--feedback=off", "--level=auto", "--hint_seconds=15", "--dwell_seconds=3"},
+            &problems);
+        QCOMPARE(problems, QStringList());
+        for (const Options& o : {Options(), away}) {
+            QStringList flags{"vellorin"};
+            for (const SettingInfo& info : settingInfos()) {
+                QVERIFY2(!settingValue(o, info.name).isEmpty(), qPrintable(info.name));
+                flags << QStringLiteral("--%1=%2").arg(info.name, settingValue(o, info.name));
+            }
+            const Options back = readOptions(flags, &problems);
+            QCOMPARE(problems, QStringList());
+            for (const SettingInfo& info : settingInfos())
+                QCOMPARE(settingValue(back, info.name), settingValue(o, info.name));
+        }
+        QCOMPARE(settingValue(away, "scale"), QStringLiteral("1.25"));
+        QCOMPARE(settingValue(Options(), "hint_seconds"), QStringLiteral("off"));
     }
 
     // The folders the files are looked for in follow the desktop's variables.
