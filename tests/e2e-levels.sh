@@ -6,8 +6,9 @@
 # the count of things shown and brings the again button. What sound with pictures: a
 # click on a picture chooses its word, and a wrong picture goes with its word. Then, in
 # English and in French, the voice after a wrong number: heard through SDL's disk
-# driver, the first sound after the click is as long as the phrase naming that number,
-# and the question follows. Screenshots are left in the folder given second.
+# driver, the first sound after the click is the phrase naming that number in that
+# language, sample for sample over its whole length, and the question follows. The
+# screenshots and the captured sound are left in the folder given second.
 #   tests/e2e-levels.sh <vellorin> <screenshot folder>
 set -euo pipefail
 . "$(dirname "$0")/x11-session.sh"
@@ -167,12 +168,15 @@ stop
 echo "PASS ($case): picture $right rewarded, the others vanished with their words"
 
 # The captured output: raw 16-bit stereo at 22050 Hz, as the game opens the device.
-frame=$((22050 * 4))
+second=$((22050 * 4)) # bytes
 level() { # the peak of the last second captured, 0 to 1
-    tail -c "$frame" "$audio" | sox -t raw -r 22050 -e signed -b 16 -c 2 - -n stat 2>&1 |
+    tail -c "$second" "$audio" | sox -t raw -r 22050 -e signed -b 16 -c 2 - -n stat 2>&1 |
         awk '/^Maximum amplitude/ {print $3}'
 }
-quiet() { [ -s "$audio" ] && [ "$(stat -c %s "$audio")" -ge "$frame" ] && awk -v l="$(level)" 'BEGIN {exit !(l < 0.02)}'; }
+quiet() { # whether the last second captured is silent
+    [ -s "$audio" ] && [ "$(stat -c %s "$audio")" -ge "$second" ] &&
+        awk -v l="$(level)" 'BEGIN {exit !(l < 0.02)}'
+}
 heard_since() { # byte offset: whether a sound was captured after it
     tail -c +$(($1 + 1)) "$audio" | sox -t raw -r 22050 -e signed -b 16 -c 2 - -n stat 2>&1 |
         awk '/^Maximum amplitude/ {exit !($3 >= 0.05)}'
@@ -234,7 +238,7 @@ while IFS='|' read -r language title; do
     done
     [ -n "$wrong" ] || fail "neither 1 nor 2 was a wrong number"
     # Five seconds after the click hold the phrase and the question.
-    until_long grown $((at + 5 * frame)) || fail "the sound output stalled"
+    until_long grown $((at + 5 * second)) || fail "the sound output stalled"
     stop
     [ -n "$shots" ] && cp "$audio" "$shots/voice-after-wrong-$language.raw"
     tail -c +$((at + 1)) "$audio" >"$home/after.raw"
