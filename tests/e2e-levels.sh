@@ -224,19 +224,17 @@ while IFS='|' read -r language title; do
     game=$(window "$title") || fail "a click on How many did not open it"
     until_long heard_since "$before" || fail "no question when the game opened"
     until_long quiet || fail "the question never ended"
+    # A wrong number, by the things counted (as checked above): 1, or 2 when one is shown.
+    count=$(things "$game")
+    { [ "$count" -ge 1 ] && [ "$count" -le 3 ]; } || fail "$count things to count at up to three"
+    wrong=$((count == 1 ? 2 : 1))
+    k=$wrong
+    read -r x y < <(number_centre)
     grab "$game" 107x70+656+176 "$home/again-before.png" || fail "no picture of the game"
-    # A wrong number, found by its vanishing: 1, or 2 when 1 was the count.
-    wrong=""
-    for k in 1 2; do
-        read -r x y < <(number_centre)
-        at=$(stat -c %s "$audio")
-        click "$game" "$x" "$y"
-        what=$(outcome "$game" "$home/again-before.png" "$(number)")
-        [ "$what" = vanished ] && { wrong=$k; break; }
-        [ "$what" = rewarded ] || fail "a click on number $k did nothing"
-        until_long quiet || fail "the reward never ended"
-    done
-    [ -n "$wrong" ] || fail "neither 1 nor 2 was a wrong number"
+    at=$(stat -c %s "$audio")
+    click "$game" "$x" "$y"
+    [ "$(outcome "$game" "$home/again-before.png" "$(number)")" = vanished ] ||
+        fail "number $wrong, with $count things shown, did not vanish"
     # Five seconds after the click hold the phrase and the question.
     until_long grown $((at + 5 * second)) || fail "the sound output stalled"
     stop
