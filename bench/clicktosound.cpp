@@ -2,10 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // From a click to its sound: the mouse release reaching the program, to the first sample
 // of the sound in a buffer the mixer hands to the device, plus that buffer's length (the
-// time the device takes to reach the buffer's end at the latest). Three paths: the
-// reward of a right answer in How many, What sound's replay, and a spoken word. Each is
-// timed many times at a random moment of the mixer's cycle; median, 90th percentile and
-// worst are printed.
+// time the device takes to reach the buffer's end at the latest). Four paths: the
+// reward of a right answer in How many, a wrong number there to the voice naming it
+// (feedback on), What sound's replay, and a spoken word. Each is timed many times at a
+// random moment of the mixer's cycle; median, 90th percentile and worst are printed.
 //   build/dev/bench/clicktosound [trials, default 60]
 // Run with the sound device the game would use, or SDL_AUDIODRIVER=dummy (it keeps the
 // device's pace). The music is off and nothing else plays, so the first buffer a channel
@@ -16,6 +16,7 @@
 // each): a callback longer than its buffer would leave a real device without sound.
 #include "contentroot.h"
 #include "howmanyform.h"
+#include "level.h"
 #include "soundchannel.h"
 #include "speech.h"
 #include "voicechannel.h"
@@ -167,6 +168,9 @@ int main(int argc, char** argv) {
         return result;
     }
 
+    Levels levels;
+    levels.feedback = true; // what a wrong choice says is one of the paths
+    Levels::set(levels);
     Tform_howmany howmany;
     Tform_ws ws;
     VoiceChannel::instance().setEnabled(false);
@@ -177,10 +181,27 @@ int main(int argc, char** argv) {
         QThread::msleep(50); // the last sound's tail leaves the mixer
         reward.push_back(time([&] { release(howmany.choice(howmany.answer())); }));
     }
-    howmany.hide();
     std::printf("mixer buffer %d frames at 22050 Hz: %.1f ms\n", bufferFrames.load(),
                 1000.0 * bufferFrames / 22050);
     report("right answer to reward", reward);
+
+    // A new round hushes the voice; the click's phrase is the first sound after it, and
+    // it must be the one naming the number clicked.
+    VoiceChannel::instance().setEnabled(true);
+    std::vector<double> wrong;
+    for (int i = 0; i < trials; ++i) {
+        howmany.button_againClick();
+        QThread::msleep(50);
+        const int k = howmany.answer() == 1 ? 2 : 1;
+        const double ms = time([&] { release(howmany.choice(k)); });
+        const bool named =
+            VoiceChannel::instance().speaking() == contentpath::voice(voicekey::wrongNumber(k));
+        wrong.push_back(named ? ms : -1);
+    }
+    hush();
+    VoiceChannel::instance().setEnabled(false);
+    howmany.hide();
+    report("wrong choice to its phrase", wrong);
 
     ws.show();
     std::vector<double> replay;

@@ -54,3 +54,14 @@ if(XVFB_RUN)
     set_tests_properties(e2e_small_screens PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy;${VELLORIN_TEST_LOCALE}"
                          TIMEOUT 180 RESOURCE_LOCK xserver)
 endif()
+# The levels played with the mouse (How many up to three, What sound with pictures), and
+# the voice after a wrong choice heard through SDL's disk driver in English and French;
+# the screenshots and the captured sound are left in the build folder.
+if(XVFB_RUN)
+    add_test(NAME e2e_levels
+             COMMAND ${XVFB_RUN} -a -s "-screen 0 1024x768x24 -noreset"
+                     ${CMAKE_CURRENT_SOURCE_DIR}/e2e-levels.sh $<TARGET_FILE:vellorin>
+                     ${CMAKE_CURRENT_BINARY_DIR}/levels-screenshots)
+    set_tests_properties(e2e_levels PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy;${VELLORIN_TEST_LOCALE}"
+                         TIMEOUT 180 RESOURCE_LOCK xserver)
+endif()
