@@ -183,8 +183,8 @@ void GameForm::choiceClick(int k) {
         ++wrongChoices_;
         w->hide();
         // The choice vanishes at once; then the voice says kindly what it was, and asks
-        // again.
-        if (Levels::current().feedback)
+        // again. Once solved, there is nothing to ask, and the praise is not cut.
+        if (Levels::current().feedback && !solved_)
             sayWrong(k);
         if (!solved_)
             roundOpened();

@@ -56,10 +56,11 @@ Tform_ws::Tform_ws(QWidget* parent)
         gif_yx->setGeometry(309, 112, 224, 124);
         gif_yx->setFitToSize(true);
         Label2->move(384, 240);
-        const int lefts[] = {236, 428, 588}; // the third clear of the hear-again button
         for (int k = 0; k < 3; ++k) {
             auto* picture = new TAniGIF(this);
-            picture->setGeometry(lefts[k], label_t[k]->y() - 84, 80, 80);
+            // Centred over its word.
+            picture->setGeometry(label_t[k]->x() + (label_t[k]->width() - 80) / 2,
+                                 label_t[k]->y() - 84, 80, 80);
             picture->setCursor(Qt::PointingHandCursor);
             // Chosen as its word is, and gone with it.
             connect(picture, &TAniGIF::clicked, label_t[k], &ClickableLabel::clicked);

@@ -138,7 +138,7 @@ sleep 1
 click "$menu" 288 184
 game=$(window '^What sound$') || fail "a click on What sound did not open it"
 # The pictures, 80x80, stand above their words (169x37), centred on the first two.
-pictures=(80x80+236+276 80x80+428+292 80x80+588+276)
+pictures=(80x80+236+276 80x80+428+292 80x80+604+276)
 words=(169x37+192+360 169x37+384+376 169x37+560+360)
 until_true shown "$game" "${pictures[0]}" || fail "picture 1 is not shown"
 for i in 0 1 2; do

@@ -174,11 +174,15 @@ private slots:
             // Above its word, inside the window, touching no other control.
             const QRect r = f->picture_t[k]->geometry();
             QVERIFY(r.bottom() < f->label_t[k]->y());
+            // What sound asks with its sound: the hear-again button never shows there.
+            QVERIFY(!f->button_hear->isVisible());
             for (QWidget* other :
                  {static_cast<QWidget*>(f->gif_yx), static_cast<QWidget*>(f->Label2),
-                  static_cast<QWidget*>(f->button_hear), static_cast<QWidget*>(f->button_again),
+                  static_cast<QWidget*>(f->button_again), static_cast<QWidget*>(f->button_exit),
                   static_cast<QWidget*>(f->gif_formbox)})
                 QVERIFY2(!r.intersects(other->geometry()), other->metaObject()->className());
+            // Over the middle of its word.
+            QVERIFY(qAbs(r.center().x() - f->label_t[k]->geometry().center().x()) <= 1);
         }
         QCOMPARE(f->picture_t[f->answer() - 1]->pictureName(),
                  contentpath::whatSoundPicture(f->sound()));

@@ -282,6 +282,21 @@ private slots:
             QTRY_COMPARE_WITH_TIMEOUT(said->size(), int(want.size()), 8000);
             QTest::qWait(100);
             QCOMPARE(saidFiles(), want);
+            // Once the round is solved, a wrong choice still goes, but nothing is asked
+            // again and the praise is not cut.
+            QTest::mouseClick(form->choice(form->answer()), Qt::LeftButton);
+            QTRY_VERIFY_WITH_TIMEOUT(!VoiceChannel::instance().isSpeaking() &&
+                                         !form->soundChannel()->isPlaying() &&
+                                         VoiceChannel::instance().waiting().isEmpty(),
+                                     15000);
+            said->clear();
+            int third = 1;
+            while (third == form->answer() || third == wrong)
+                ++third;
+            QTest::mouseClick(form->choice(third), Qt::LeftButton);
+            QVERIFY(!form->choice(third)->isVisible());
+            QTest::qWait(300);
+            QVERIFY(said->isEmpty());
         }
         form->close();
         Levels::set(Levels());
