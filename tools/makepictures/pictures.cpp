@@ -234,6 +234,41 @@ QImage icon(int size, int scale) {
     return img;
 }
 
+// The parents' program: the game's sun, smaller, and a grey gear in front of it, lower
+// right, so the two icons are told apart at a glance in a menu.
+QImage settingsIcon(int size, int scale) {
+    QImage img = canvas(QSize(size, size), scale);
+    QPainter p(&img);
+    prepare(p);
+    drawSun(p, QPointF(size * 0.40, size * 0.40), size * 0.38, 0);
+    const QPointF c(size * 0.70, size * 0.70);
+    const qreal outer = size * 0.29, inner = size * 0.22, hole = size * 0.09;
+    QPainterPath gear;
+    constexpr int teeth = 8;
+    for (int i = 0; i < teeth * 4; ++i) {
+        // Each tooth: two points out, two in.
+        const qreal a = (i - 0.5) * M_PI * 2 / (teeth * 4);
+        const qreal r = (i % 4 < 2) ? outer : inner;
+        const QPointF pt(c.x() + r * std::cos(a), c.y() + r * std::sin(a));
+        if (i == 0)
+            gear.moveTo(pt);
+        else
+            gear.lineTo(pt);
+    }
+    gear.closeSubpath();
+    QPainterPath middle;
+    middle.addEllipse(c, hole, hole);
+    gear = gear.subtracted(middle);
+    QLinearGradient steel(c - QPointF(outer, outer), c + QPointF(outer, outer));
+    steel.setColorAt(0, QColor(0xc9d1db));
+    steel.setColorAt(1, QColor(0x6b7886));
+    p.setPen(QPen(QColor(0x3e4854), std::max(1.0, size / 64.0), Qt::SolidLine, Qt::RoundCap,
+                  Qt::RoundJoin));
+    p.setBrush(steel);
+    p.drawPath(gear);
+    return img;
+}
+
 QImage sun(Fonts&, int frame, int scale) {
     QImage img = canvas(QSize(100, 100), scale);
     QPainter p(&img);
@@ -1036,6 +1071,11 @@ QList<Picture> allPictures() {
         add(
             QString("resources/icons/vellorin-%1.png").arg(size), {size, size}, 1, B::Transparent,
             [size](Fonts&, int, int scale) { return icon(size, scale); }, "smiling sun");
+    for (int size : {48, 128, 256})
+        add(
+            QString("resources/icons/vellorin-settings-%1.png").arg(size), {size, size}, 1,
+            B::Transparent, [size](Fonts&, int, int scale) { return settingsIcon(size, scale); },
+            "smiling sun and a gear");
 
     add("resources/frame/sun.gif", {100, 100}, 2, B::Transparent, sun, "smiling sun, twinkling");
     add("resources/frame/cloud.gif", {200, 100}, 1, B::Transparent, cloud, "cloud");
