@@ -39,20 +39,27 @@ play() {
 }
 
 status=0
-# label | what it does | the environment (env's own arguments)
+# label | what it does | the environment (env's own arguments) | settings a parent saved
 rows=(
     "every game, no bus address|play|-u DBUS_SESSION_BUS_ADDRESS SDL_AUDIODRIVER=dummy XDG_RUNTIME_DIR=RUN"
+    "every game, with a user's settings file|play|SDL_AUDIODRIVER=dummy XDG_RUNTIME_DIR=RUN|[play]\nvoice=off\nhint_seconds=5\ndwell_seconds=2\nlevel=auto"
     "the real sound driver, no runtime folder and no sound server|start|-u SDL_AUDIODRIVER -u XDG_RUNTIME_DIR -u PULSE_SERVER"
     "the real sound driver, a runtime folder and no sound server|start|-u SDL_AUDIODRIVER -u PULSE_SERVER XDG_RUNTIME_DIR=RUN"
     "a runtime folder that is not there|start|-u SDL_AUDIODRIVER XDG_RUNTIME_DIR=RUN/gone"
     "an autolaunch bus address|start|-u XDG_RUNTIME_DIR DBUS_SESSION_BUS_ADDRESS=autolaunch:"
 )
 for row in "${rows[@]}"; do
-    IFS='|' read -r label what environment <<<"$row"
+    IFS='|' read -r label what environment saved <<<"$row"
     rm -rf "$work/s"
     mkdir -p "$work/s/home" "$work/s/tmp" "$work/s/run"
     chmod 700 "$work/s/run"
     home=$work/s/home
+    ini=$home/.config/vellorin/vellorin.ini
+    if [ -n "$saved" ]; then
+        mkdir -p "$(dirname "$ini")"
+        printf '%b\n' "$saved" >"$ini"
+        saved_sum=$(sha256sum "$ini")
+    fi
     cd "$work/s"
     # shellcheck disable=SC2086 # the row's words are env's arguments
     env ${environment//RUN/$work/s/run} HOME=$home TMPDIR=$work/s/tmp XDG_CONFIG_HOME=$home/.config \
@@ -94,7 +101,11 @@ for row in "${rows[@]}"; do
             if (changes && $0 !~ /= -1 E/ && inside(path)) print
         }' "$work/trace")
     left=$(cd "$work/s" && find . -mindepth 1 -not -path './home/.cache/fontconfig*' -not -path './home/.cache' \
-        -not -path ./home -not -path ./tmp -not -path ./run | head)
+        -not -path ./home -not -path ./tmp -not -path ./run | grep -vxE "${saved:+./home/.config|./home/.config/vellorin|./home/.config/vellorin/vellorin.ini}" | head || true)
+    if [ -n "$saved" ] && [ "$(sha256sum "$ini" 2>/dev/null)" != "$saved_sum" ]; then
+        echo "FAIL ($label): the user's settings file changed"
+        status=1
+    fi
     # Programs the game started (the first execve is the game itself).
     started=$(grep -E 'execve\(' "$work/trace" | grep -v ' = -1 E' | sed 1d | grep -oE 'execve\("[^"]*"' | sort -u || true)
     [ -z "$started" ] || { echo "FAIL ($label): the game started other programs:"; echo "$started"; status=1; }
