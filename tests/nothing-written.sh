@@ -102,6 +102,10 @@ for row in "${rows[@]}"; do
         }' "$work/trace")
     left=$(cd "$work/s" && find . -mindepth 1 -not -path './home/.cache/fontconfig*' -not -path './home/.cache' \
         -not -path ./home -not -path ./tmp -not -path ./run | grep -vxE "${saved:+./home/.config|./home/.config/vellorin|./home/.config/vellorin/vellorin.ini}" | head || true)
+    if [ -n "$saved" ] && ! grep -qF "\"$ini\", O_RDONLY" "$work/trace"; then
+        echo "FAIL ($label): the session never read the user's settings file"
+        status=1
+    fi
     if [ -n "$saved" ] && [ "$(sha256sum "$ini" 2>/dev/null)" != "$saved_sum" ]; then
         echo "FAIL ($label): the user's settings file changed"
         status=1
