@@ -9,6 +9,7 @@
 #include "level.h"
 #include "mainform.h"
 #include "options.h"
+#include "pack.h"
 #include "platformerror.h"
 #include "sacform.h"
 #include "screenpolicy.h"
@@ -119,6 +120,14 @@ int runApplication(const QStringList& arguments, const std::function<QStringList
         VoiceChannel::instance().setEnabled(options.voice);
         GameForm::setScanning(options.scan ? options.scanSeconds * 1000 : 0);
         Levels::set(levelsOf(options));
+        setCurrentPack({});
+        if (!options.pack.isEmpty()) {
+            QString why;
+            const Pack pack = findPack(options.pack, &why);
+            if (!why.isEmpty())
+                reports << why;
+            setCurrentPack(pack);
+        }
         const bool full = options.fullScreen || options.lock;
         if (const QScreen* s = QGuiApplication::primaryScreen()) {
             // In full screen an automatic size fills the screen; in a window it leaves room.

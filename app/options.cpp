@@ -4,6 +4,7 @@
 
 #include "contentroot.h"
 #include "language.h"
+#include "pack.h"
 #include "settings.h"
 
 #include <QCoreApplication>
@@ -232,6 +233,23 @@ const std::vector<Setting>& settingTable() {
          [](Options& o, const QString& v, const QString& w, QStringList* p) {
              offOrSeconds(v, w, 1, 5, o.dwellSeconds, p);
          }},
+        {"pack",
+         "A family's own pack of recordings, by its folder's name in vellorin/packs (the "
+         "user's, then the system's): none or the name.",
+         "none|name",
+         [](Options& o, const QString& v, const QString& w, QStringList* p) {
+             const QString name = v.trimmed();
+             if (name.compare(u"none", Qt::CaseInsensitive) == 0)
+                 o.pack.clear();
+             else if (isPackName(name))
+                 o.pack = name;
+             else
+                 *p << notUnderstood(w, v,
+                                     QCoreApplication::translate(
+                                         "Options", "none or the name of a pack's folder (letters, "
+                                                    "digits, dashes, underscores and dots)"),
+                                     o.pack.isEmpty() ? QStringLiteral("none") : o.pack);
+         }},
     };
     return table;
 }
@@ -293,8 +311,8 @@ bool isVersion(const QString& a) {
 QString aboutFile(QString message, const QString& file) {
     return message.replace(QChar(1), file);
 }
-QString fileMarked(const char* context, const char* text) {
-    return QCoreApplication::translate(context, text)
+QString fileMarked(const char* text) {
+    return QCoreApplication::translate("Options", text)
         .replace(QLatin1String(contentpath::settingsFile), QString(QChar(1)));
 }
 
@@ -319,22 +337,28 @@ void checkNames(const Settings& file, const QString& label, bool system, QString
             continue;
         QString problem;
         if (section.isEmpty()) {
-            problem = known.contains(key)
-                          ? fileMarked("Options", "%1 in vellorin.ini is outside a section: it "
-                                                  "belongs under [play]")
-                          : fileMarked("Options", "%1 in vellorin.ini is outside a section");
+            problem =
+                known.contains(key)
+                    ? fileMarked(QT_TRANSLATE_NOOP("Options",
+                                                   "%1 in vellorin.ini is outside a section: it "
+                                                   "belongs under [play]"))
+                    : fileMarked(
+                          QT_TRANSLATE_NOOP("Options", "%1 in vellorin.ini is outside a section"));
             problem = problem.arg(key);
         } else if (key.isEmpty()) {
             const QString near = closest(section, sections);
-            problem = near.isEmpty()
-                          ? fileMarked("Options", "The section [%1] in vellorin.ini is not known")
-                                .arg(section)
-                          : fileMarked("Options", "The section [%1] in "
-                                                  "vellorin.ini is not known: "
-                                                  "did you mean [%2]?")
-                                .arg(section, near);
+            problem =
+                near.isEmpty()
+                    ? fileMarked(QT_TRANSLATE_NOOP("Options",
+                                                   "The section [%1] in vellorin.ini is not known"))
+                          .arg(section)
+                    : fileMarked(QT_TRANSLATE_NOOP("Options", "The section [%1] in "
+                                                              "vellorin.ini is not known: "
+                                                              "did you mean [%2]?"))
+                          .arg(section, near);
         } else {
-            problem = fileMarked("Options", "%1 in vellorin.ini's [%2] is not a setting")
+            problem = fileMarked(QT_TRANSLATE_NOOP("Options",
+                                                   "%1 in vellorin.ini's [%2] is not a setting"))
                           .arg(key, section);
             const QString near =
                 closest(key, section == u"play"        ? known
@@ -356,8 +380,10 @@ void applyLayer(Options& o, const Settings& file, const QString& label, const QS
         const QString name = QLatin1String(s.name);
         if (file.play.contains(name) && !locked.contains(name))
             s.read(o, file.play.value(name),
-                   aboutFile(fileMarked("Options", "The setting %1 in vellorin.ini,").arg(name),
-                             label),
+                   aboutFile(
+                       fileMarked(QT_TRANSLATE_NOOP("Options", "The setting %1 in vellorin.ini,"))
+                           .arg(name),
+                       label),
                    problems);
     }
 }
@@ -501,6 +527,8 @@ QString settingValue(const Options& o, const QString& name) {
         return offOr(o.hintSeconds);
     if (name == u"dwell_seconds")
         return offOr(o.dwellSeconds);
+    if (name == u"pack")
+        return o.pack.isEmpty() ? QStringLiteral("none") : o.pack;
     return {};
 }
 

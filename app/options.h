@@ -25,6 +25,7 @@ struct Options {
     bool autoLevel = false; // level=fixed|auto: auto starts easy and follows the child
     int hintSeconds = 0;    // hint_seconds=off|5..60: a long pause asks again with a mark; 0 off
     int dwellSeconds = 0;   // dwell_seconds=off|1..5: a resting pointer chooses; 0 off
+    QString pack;           // pack=none|<folder name>: a family's own pack; empty is none
 };
 
 // The options from the settings file and the command line (the program's name

@@ -3,6 +3,7 @@
 #include "contentroot.h"
 
 #include "language.h"
+#include "pack.h"
 
 #include "platformerror.h"
 
@@ -99,6 +100,9 @@ QString voice(const QString& language, const QString& phrase) {
     return QStringLiteral("voice/") + language + u'/' + phrase + QStringLiteral(".wav");
 }
 QString voice(const QString& phrase) {
+    // A family's own recording, where their pack has one.
+    if (const QString own = packVoice(phrase); !own.isEmpty())
+        return own;
     return voice(language::current(), phrase);
 }
 QString words() {

@@ -17,3 +17,6 @@ set_tests_properties(tst_keyboard_scale2 PROPERTIES ENVIRONMENT
 # The settings in layers: shipped, system, user, flags.
 vellorin_test(tst_layers LIBS app)
 add_dependencies(tst_layers content_root content_db)
+# A family's own pack: where it is found, and its recordings over the voice.
+vellorin_test(tst_pack LIBS app)
+add_dependencies(tst_pack content_root content_db)

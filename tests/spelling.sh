@@ -16,12 +16,12 @@ allowed() {
         # game has always shown it, and the technical "soundfont"
         echo "Vellorin HowMany elliptoid soundfont" ;;
     # Beside names, the values a setting takes, which are typed as they are in every
-    # language (on, off, auto, fixed, color, shape, both), and the library Qt.
-    fr) echo "Vellorin MCI WAV General on off auto fixed color shape both Qt" ;; # "General MIDI" is a standard's name
+    # language (on, off, auto, fixed, color, shape, both, none), and the library Qt.
+    fr) echo "Vellorin MCI WAV General on off auto fixed color shape both none Qt" ;; # "General MIDI" is a standard's name
     # "das Pink" and "pink" (das ist pink) are standard German (Duden) but missing from
     # the dictionary.
-    de) echo "Vellorin MCI-Gerät WAV-Datei OK Pink pink on off auto fixed color shape both Qt-Bibliothek" ;;
-    es) echo "Vellorin MCI MIDI WAV Hz KB MB on off auto fixed color shape both Qt" ;;
+    de) echo "Vellorin MCI-Gerät WAV-Datei OK Pink pink on off auto fixed color shape both none Qt-Bibliothek" ;;
+    es) echo "Vellorin MCI MIDI WAV Hz KB MB on off auto fixed color shape both none Qt" ;;
     esac
 }
 

@@ -213,6 +213,45 @@
         <source>[%1] in %2 is not used: only the vellorin.ini shipped with the game sets it</source>
         <translation>[%1] in %2 wird nicht verwendet: nur die mit dem Spiel gelieferte vellorin.ini legt es fest</translation>
     </message>
+    <message>
+        <source>none or the name of a pack&apos;s folder (letters, digits, dashes, underscores and dots)</source>
+        <translation>none oder der Name des Ordners eines Pakets (Buchstaben, Ziffern, Bindestriche, Unterstriche und Punkte)</translation>
+    </message>
+    <message>
+        <source>%1 in vellorin.ini is outside a section: it belongs under [play]</source>
+        <translation>%1 steht in vellorin.ini außerhalb eines Abschnitts: es gehört unter [play]</translation>
+    </message>
+    <message>
+        <source>%1 in vellorin.ini is outside a section</source>
+        <translation>%1 steht in vellorin.ini außerhalb eines Abschnitts</translation>
+    </message>
+    <message>
+        <source>The section [%1] in vellorin.ini is not known</source>
+        <translation>Der Abschnitt [%1] in vellorin.ini ist unbekannt</translation>
+    </message>
+    <message>
+        <source>The section [%1] in vellorin.ini is not known: did you mean [%2]?</source>
+        <translation>Der Abschnitt [%1] in vellorin.ini ist unbekannt: war [%2] gemeint?</translation>
+    </message>
+    <message>
+        <source>%1 in vellorin.ini&apos;s [%2] is not a setting</source>
+        <translation>%1 im Abschnitt [%2] von vellorin.ini ist keine Einstellung</translation>
+    </message>
+    <message>
+        <source>The setting %1 in vellorin.ini,</source>
+        <translation>Die Einstellung %1 in vellorin.ini,</translation>
+    </message>
+</context>
+<context>
+    <name>Pack</name>
+    <message>
+        <source>The pack %1 is not a folder; the game&apos;s own pictures, sounds and voice are used</source>
+        <translation>Das Paket %1 ist kein Ordner; die Bilder, Klänge und die Stimme des Spiels werden verwendet</translation>
+    </message>
+    <message>
+        <source>There is no pack &quot;%1&quot; in %2; the game&apos;s own pictures, sounds and voice are used</source>
+        <translation>Es gibt kein Paket „%1“ in %2; die Bilder, Klänge und die Stimme des Spiels werden verwendet</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>

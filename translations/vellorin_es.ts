@@ -213,6 +213,45 @@
         <source>[%1] in %2 is not used: only the vellorin.ini shipped with the game sets it</source>
         <translation>[%1] en %2 no se usa: solo el vellorin.ini que viene con el juego lo fija</translation>
     </message>
+    <message>
+        <source>none or the name of a pack&apos;s folder (letters, digits, dashes, underscores and dots)</source>
+        <translation>none o el nombre de la carpeta de un paquete (letras, cifras, guiones, guiones bajos y puntos)</translation>
+    </message>
+    <message>
+        <source>%1 in vellorin.ini is outside a section: it belongs under [play]</source>
+        <translation>%1 en vellorin.ini está fuera de una sección: va bajo [play]</translation>
+    </message>
+    <message>
+        <source>%1 in vellorin.ini is outside a section</source>
+        <translation>%1 en vellorin.ini está fuera de una sección</translation>
+    </message>
+    <message>
+        <source>The section [%1] in vellorin.ini is not known</source>
+        <translation>La sección [%1] de vellorin.ini no se conoce</translation>
+    </message>
+    <message>
+        <source>The section [%1] in vellorin.ini is not known: did you mean [%2]?</source>
+        <translation>La sección [%1] de vellorin.ini no se conoce: ¿quería decir [%2]?</translation>
+    </message>
+    <message>
+        <source>%1 in vellorin.ini&apos;s [%2] is not a setting</source>
+        <translation>%1 en la sección [%2] de vellorin.ini no es un ajuste</translation>
+    </message>
+    <message>
+        <source>The setting %1 in vellorin.ini,</source>
+        <translation>El ajuste %1 de vellorin.ini,</translation>
+    </message>
+</context>
+<context>
+    <name>Pack</name>
+    <message>
+        <source>The pack %1 is not a folder; the game&apos;s own pictures, sounds and voice are used</source>
+        <translation>El paquete %1 no es una carpeta; se usan las imágenes, los sonidos y la voz del juego</translation>
+    </message>
+    <message>
+        <source>There is no pack &quot;%1&quot; in %2; the game&apos;s own pictures, sounds and voice are used</source>
+        <translation>No hay ningún paquete «%1» en %2; se usan las imágenes, los sonidos y la voz del juego</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>

@@ -213,6 +213,45 @@
         <source>[%1] in %2 is not used: only the vellorin.ini shipped with the game sets it</source>
         <translation>[%1] dans %2 n’est pas utilisé&#xa0;: seul le vellorin.ini livré avec le jeu le règle</translation>
     </message>
+    <message>
+        <source>none or the name of a pack&apos;s folder (letters, digits, dashes, underscores and dots)</source>
+        <translation>none ou le nom du dossier d’un paquet (lettres, chiffres, tirets, soulignés et points)</translation>
+    </message>
+    <message>
+        <source>%1 in vellorin.ini is outside a section: it belongs under [play]</source>
+        <translation>%1 dans vellorin.ini est hors de toute section&#xa0;: il va sous [play]</translation>
+    </message>
+    <message>
+        <source>%1 in vellorin.ini is outside a section</source>
+        <translation>%1 dans vellorin.ini est hors de toute section</translation>
+    </message>
+    <message>
+        <source>The section [%1] in vellorin.ini is not known</source>
+        <translation>La section [%1] de vellorin.ini est inconnue</translation>
+    </message>
+    <message>
+        <source>The section [%1] in vellorin.ini is not known: did you mean [%2]?</source>
+        <translation>La section [%1] de vellorin.ini est inconnue&#xa0;: vouliez-vous dire [%2]&#xa0;?</translation>
+    </message>
+    <message>
+        <source>%1 in vellorin.ini&apos;s [%2] is not a setting</source>
+        <translation>%1 dans la section [%2] de vellorin.ini n’est pas un réglage</translation>
+    </message>
+    <message>
+        <source>The setting %1 in vellorin.ini,</source>
+        <translation>Le réglage %1 de vellorin.ini,</translation>
+    </message>
+</context>
+<context>
+    <name>Pack</name>
+    <message>
+        <source>The pack %1 is not a folder; the game&apos;s own pictures, sounds and voice are used</source>
+        <translation>Le paquet %1 n’est pas un dossier&#xa0;; les images, les sons et la voix du jeu sont utilisés</translation>
+    </message>
+    <message>
+        <source>There is no pack &quot;%1&quot; in %2; the game&apos;s own pictures, sounds and voice are used</source>
+        <translation>Il n’y a pas de paquet «&#xa0;%1&#xa0;» dans %2&#xa0;; les images, les sons et la voix du jeu sont utilisés</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>

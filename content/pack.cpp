@@ -1,0 +1,89 @@
+// SPDX-FileCopyrightText: 2026 The Vellorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "pack.h"
+
+#include "contentfile.h"
+#include "language.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QStandardPaths>
+
+namespace {
+Pack current;
+
+// pack.ini: [pack] name=..., language=... . Small, and read with the settings' limit.
+void readPackIni(Pack& pack) {
+    QString why;
+    const QByteArray bytes =
+        readContentFile(pack.folder + QStringLiteral("/pack.ini"), contentlimit::settings, &why);
+    QString section;
+    for (const QByteArray& raw : bytes.split('\n')) {
+        const QString line = QString::fromUtf8(raw).trimmed();
+        if (line.startsWith(u'[') && line.endsWith(u']')) {
+            section = line.mid(1, line.size() - 2).trimmed().toLower();
+            continue;
+        }
+        const qsizetype eq = line.indexOf(u'=');
+        if (section != u"pack" || eq <= 0)
+            continue;
+        const QString key = line.left(eq).trimmed().toLower();
+        const QString value = line.mid(eq + 1).trimmed();
+        if (key == u"name" && !value.isEmpty())
+            pack.title = value.left(80);
+        else if (key == u"language")
+            pack.language = language::fromSettingName(value);
+    }
+}
+} // namespace
+
+bool isPackName(const QString& name) {
+    static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9_-][A-Za-z0-9._-]{0,63}$"));
+    return plain.match(name).hasMatch();
+}
+
+Pack findPack(const QString& name, QString* why) {
+    QStringList places;
+    for (const QString& dir : QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation))
+        places << dir + QStringLiteral("/vellorin/packs");
+    if (isPackName(name)) {
+        for (const QString& place : std::as_const(places)) {
+            const QFileInfo info(place + u'/' + name);
+            if (!info.exists() && !info.isSymLink())
+                continue;
+            // A pack is a folder of its own: a link could lead anywhere, / included.
+            if (info.isSymLink() || !info.isDir()) {
+                *why = QCoreApplication::translate("Pack",
+                                                   "The pack %1 is not a folder; the game's own "
+                                                   "pictures, sounds and voice are used")
+                           .arg(info.filePath());
+                return {};
+            }
+            Pack pack{info.absoluteFilePath(), name, {}};
+            readPackIni(pack);
+            return pack;
+        }
+    }
+    *why = QCoreApplication::translate("Pack", "There is no pack \"%1\" in %2; the game's own "
+                                               "pictures, sounds and voice are used")
+               .arg(name, places.join(QStringLiteral(", ")));
+    return {};
+}
+
+void setCurrentPack(const Pack& pack) {
+    current = pack;
+}
+
+const Pack& currentPack() {
+    return current;
+}
+
+QString packVoice(const QString& phrase) {
+    if (current.folder.isEmpty() || current.language != language::current())
+        return {};
+    const QString path =
+        current.folder + QStringLiteral("/voice/") + current.language + u'/' + phrase + ".wav";
+    return contentFileProblem(path, contentlimit::sound).isEmpty() ? path : QString();
+}

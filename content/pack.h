@@ -1,0 +1,31 @@
+// SPDX-FileCopyrightText: 2026 The Vellorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+
+// A family's own pack: one folder under vellorin/packs/ in the user's data folder
+// ($XDG_DATA_HOME, ~/.local/share) or, for every user, in the system's ($XDG_DATA_DIRS,
+// /usr/share), laid out as the content root is. Made by the parents' program, only read
+// by the game.
+struct Pack {
+    QString folder;   // absolute
+    QString title;    // pack.ini's name, shown to parents; the folder's name when it has none
+    QString language; // pack.ini's language: whose words and recordings it holds
+};
+
+// Whether a pack's folder name may be used: letters, digits, '-', '_' and '.', not
+// starting with a dot, at most 64 characters; nothing that leads elsewhere.
+bool isPackName(const QString& name);
+
+// The pack of that folder name, the user's first. Empty `folder` when there is none, or
+// it cannot be used; `why` then says so, naming where it was looked for.
+Pack findPack(const QString& name, QString* why);
+
+// The pack the game plays with; an empty folder for none. Set once at start.
+void setCurrentPack(const Pack& pack);
+const Pack& currentPack();
+
+// The pack's recording of a phrase in the language in use, or empty: only when the pack is
+// in that language and the file is one the game may read.
+QString packVoice(const QString& phrase);
