@@ -472,7 +472,7 @@ void SettingsWindow::load() {
                 .arg(systemPath_));
     else
         systemNote_->setText(tr("“For every user of this computer” saves the settings shown in "
-                                "%1; a user's own saved settings still come first, but for the "
+                                "%1; a user's own saved settings still count, except for the "
                                 "locked ones.")
                                  .arg(systemPath_));
     updateButtons();

@@ -325,7 +325,7 @@ private slots:
         QTest::newRow("a read-only file") << "file"
                                           << "not writable";
         QTest::newRow("a full disk") << "full"
-                                     << "";
+                                     << "File too large";
         QTest::newRow("its folder is a file") << "not a folder"
                                               << "cannot be made";
     }
