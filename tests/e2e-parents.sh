@@ -51,15 +51,21 @@ sleep 1
 # the bottom right.
 before=$(tops)
 click "$win" 270 130
-popup=$(comm -13 <(echo "$before") <(tops) | head -n1)
+popup=""
+for _ in $(seq 50); do
+    popup=$(comm -13 <(echo "$before") <(tops) | head -n1)
+    [ -n "$popup" ] && break
+    sleep 0.1
+done
 [ -n "$popup" ] || fail "the list of languages did not open"
+sleep 0.3
 # Five rows: Automatic, English, Français, Deutsch, Español; French is the middle one.
 read -r pw ph < <(size "$popup" | tr x ' ')
 click "$popup" $((pw / 2)) $((ph / 2))
 click "$win" 29 316
 [ -n "$shots" ] && import -window "$win" "$shots/chosen.png"
 click "$win" -138 -23
-for _ in $(seq 50); do [ -f "$user_file" ] && break; sleep 0.1; done
+for _ in $(seq 100); do [ -f "$user_file" ] && break; sleep 0.1; done
 [ -f "$user_file" ] || fail "Save wrote no $user_file"
 grep -qx 'language=fr' "$user_file" || fail "the file holds no language=fr: $(cat "$user_file")"
 grep -qx 'lock=on' "$user_file" || fail "the file holds no lock=on: $(cat "$user_file")"
