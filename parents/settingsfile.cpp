@@ -90,11 +90,17 @@ QByteArray withSettings(const QByteArray& old, const QList<SettingLine>& lines) 
     return bytes;
 }
 
-QString writeSettingsFile(const QString& path, const QByteArray& bytes) {
+QString writeSettingsFile(const QString& path, const QByteArray& bytes, bool forEveryone) {
     const QString folder = QFileInfo(path).absolutePath();
+    const bool made = !QFileInfo::exists(folder);
     if (!QDir().mkpath(folder))
         return QCoreApplication::translate("SettingsFile", "the folder %1 cannot be made")
             .arg(folder);
+    const auto everyoneReads = QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                               QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    if (made && forEveryone)
+        QFile::setPermissions(folder, everyoneReads | QFileDevice::ExeOwner |
+                                          QFileDevice::ExeGroup | QFileDevice::ExeOther);
     // The new bytes go to a file of their own beside it, which then takes the old one's
     // place: a full disk or a crash leaves the old file whole.
     QSaveFile file(path);
@@ -103,8 +109,11 @@ QString writeSettingsFile(const QString& path, const QByteArray& bytes) {
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return file.errorString();
     // The new file takes the old one's permissions; one the parent could not read is
-    // replaced by one they can.
-    if (const auto mode = file.permissions(); !(mode & QFileDevice::ReadOwner))
+    // replaced by one they can, and every user's by one everyone can.
+    if (const auto mode = file.permissions();
+        forEveryone && (mode & everyoneReads) != everyoneReads)
+        file.setPermissions(mode | everyoneReads);
+    else if (!(mode & QFileDevice::ReadOwner))
         file.setPermissions(mode | QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     errno = 0;
     if (file.write(bytes) != bytes.size()) {

@@ -22,8 +22,9 @@ struct SettingLine {
 QByteArray withSettings(const QByteArray& old, const QList<SettingLine>& lines);
 
 // Writes `bytes` as the file at `path`, whole or not at all, making its folder first.
-// Gives the reason it could not, or empty; the old file is then as it was.
-QString writeSettingsFile(const QString& path, const QByteArray& bytes);
+// Gives the reason it could not, or empty; the old file is then as it was. A file for
+// every user, and a folder made for it, can be read by everyone whatever the umask.
+QString writeSettingsFile(const QString& path, const QByteArray& bytes, bool forEveryone = false);
 
 // Whether this process may write the file at `path`: the file, when it exists, and its
 // folder, or the nearest one above that exists, writable.

@@ -526,7 +526,7 @@ void SettingsWindow::save(bool forEveryone) {
     for (const Control& c : controls_)
         if (forEveryone || !locked_.contains(c.info.name))
             lines.append({c.info.name, c.value(), c.info.help});
-    const QString why = writeSettingsFile(path, withSettings(old, lines));
+    const QString why = writeSettingsFile(path, withSettings(old, lines), forEveryone);
     if (!why.isEmpty()) {
         showStatus(tr("Not saved: %1 (%2). The file is as it was.").arg(why, path), true);
         return;

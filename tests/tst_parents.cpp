@@ -452,6 +452,15 @@ private slots:
         QCOMPARE(bytesOf(userFile()), user);
         QCOMPARE(child<QComboBox>(*w, QStringLiteral("language"))->currentData().toString(),
                  QStringLiteral("es"));
+        // Made anew under a strict umask, the system's file and its folder can still be
+        // read by every user.
+        QVERIFY(QDir(QFileInfo(systemFile()).path()).removeRecursively());
+        const mode_t mask = ::umask(077);
+        click(*w, QStringLiteral("saveSystem"));
+        ::umask(mask);
+        QVERIFY(QFileInfo::exists(systemFile()));
+        for (const QString& made : {systemFile(), QFileInfo(systemFile()).path()})
+            QVERIFY2(QFileInfo(made).permissions() & QFileDevice::ReadOther, qPrintable(made));
     }
 
     // A user's file the game cannot use is said with its path and why; one that cannot
