@@ -182,7 +182,12 @@ private slots:
         QCOMPARE(userSettingsPath(), userFile());
         QCOMPARE(systemSettingsPath(), systemFile());
     }
-    void init() {
+    void init() { clear(); }
+    // The temporary folder can be removed even when a test was run alone.
+    void cleanupTestCase() { clear(); }
+
+private:
+    void clear() {
         // Whatever a test left, readable and gone.
         for (const QString& folder : {QStringLiteral("/home"), QStringLiteral("/system")}) {
             const QString path = config.path() + folder;
@@ -196,6 +201,8 @@ private slots:
         }
         started.clear();
     }
+
+private slots:
 
     // Each control, set by itself, saves its own key and no other; from a file that
     // already has the key or not, with a comment and a key this program does not know,
