@@ -261,6 +261,308 @@
     </message>
 </context>
 <context>
+    <name>SettingsFile</name>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <translation>der Ordner %1 kann nicht angelegt werden</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsWindow</name>
+    <message>
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>1 second</source>
+        <translation>1 Sekunde</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation>%1 Sekunden</translation>
+    </message>
+    <message>
+        <source>Save keeps the settings shown for you, in %1.</source>
+        <translation>„Speichern“ behält die gezeigten Einstellungen für Sie, in %1.</translation>
+    </message>
+    <message>
+        <source>Vellorin settings</source>
+        <translation>Einstellungen von Vellorin</translation>
+    </message>
+    <message>
+        <source>The game reads these settings each time it starts. Nothing changes until you save; “Try the game” starts it with the settings shown.</source>
+        <translation>Das Spiel liest diese Einstellungen bei jedem Start. Nichts ändert sich, bevor Sie speichern; „Spiel ausprobieren“ startet es mit den gezeigten Einstellungen.</translation>
+    </message>
+    <message>
+        <source>Start from the defaults</source>
+        <translation>Mit den Standardwerten beginnen</translation>
+    </message>
+    <message>
+        <source>Voice and language</source>
+        <translation>Stimme und Sprache</translation>
+    </message>
+    <message>
+        <source>Screen and lock</source>
+        <translation>Bildschirm und Sperre</translation>
+    </message>
+    <message>
+        <source>Without a mouse</source>
+        <translation>Ohne Maus</translation>
+    </message>
+    <message>
+        <source>Levels</source>
+        <translation>Stufen</translation>
+    </message>
+    <message>
+        <source>More settings</source>
+        <translation>Weitere Einstellungen</translation>
+    </message>
+    <message>
+        <source>Try the game</source>
+        <translation>Spiel ausprobieren</translation>
+    </message>
+    <message>
+        <source>For every user of this computer</source>
+        <translation>Für alle Benutzer dieses Computers</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>The game speaks</source>
+        <translation>Das Spiel spricht</translation>
+    </message>
+    <message>
+        <source>Spoken questions and words, for children who cannot read yet.</source>
+        <translation>Gesprochene Fragen und Wörter, für Kinder, die noch nicht lesen können.</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>How large the windows are drawn. Automatic picks the largest size that fits the screen well.</source>
+        <translation>Wie groß die Fenster gezeichnet werden. Automatisch wählt die größte Größe, die gut auf den Bildschirm passt.</translation>
+    </message>
+    <message>
+        <source>Fill the whole screen</source>
+        <translation>Den ganzen Bildschirm füllen</translation>
+    </message>
+    <message>
+        <source>The menu and the games fill the screen; %1 switches while playing.</source>
+        <translation>Menü und Spiele füllen den Bildschirm; %1 schaltet beim Spielen um.</translation>
+    </message>
+    <message>
+        <source>Lock the game</source>
+        <translation>Spiel sperren</translation>
+    </message>
+    <message>
+        <source>Full screen that a child cannot leave: the close button, Escape and %1 do nothing. To end the game, a parent holds %2 down for two seconds.</source>
+        <translation>Vollbild, das ein Kind nicht verlassen kann: Der Knopf zum Schließen, die Esc-Taste und %1 bewirken nichts. Um das Spiel zu beenden, hält ein Elternteil %2 zwei Sekunden lang gedrückt.</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>The language of the texts, the words and the voice. Automatic follows the desktop&apos;s language.</source>
+        <translation>Die Sprache der Texte, der Wörter und der Stimme. Automatisch folgt der Sprache des Systems.</translation>
+    </message>
+    <message>
+        <source>Scanning, for one switch</source>
+        <translation>Automatisches Weiterschalten, für einen Taster</translation>
+    </message>
+    <message>
+        <source>The highlight steps by itself over the choices, and any key or click chooses what it is on.</source>
+        <translation>Die Markierung springt von selbst über die Auswahl, und jede Taste oder jeder Klick wählt, worauf sie steht.</translation>
+    </message>
+    <message>
+        <source>Time on each choice</source>
+        <translation>Zeit pro Auswahl</translation>
+    </message>
+    <message>
+        <source>When scanning, how long the highlight stays on each choice.</source>
+        <translation>Beim Weiterschalten: wie lange die Markierung auf jeder Auswahl bleibt.</translation>
+    </message>
+    <message>
+        <source>How many counts up to</source>
+        <translation>„Wie viele?“ zählt bis</translation>
+    </message>
+    <message>
+        <source>Only the numbers up to it are shown: 3, then 5, for a child who is starting to count.</source>
+        <translation>Nur die Zahlen bis dahin werden gezeigt: 3, dann 5, für ein Kind, das zu zählen beginnt.</translation>
+    </message>
+    <message>
+        <source>What is this shows</source>
+        <translation>„Was ist das?“ zeigt</translation>
+    </message>
+    <message>
+        <source>Two pictures to choose from instead of three, for a child new to choosing.</source>
+        <translation>Zwei Bilder zur Auswahl statt drei, für ein Kind, das das Wählen noch lernt.</translation>
+    </message>
+    <message>
+        <source>Shape and Color asks for</source>
+        <translation>„Formen und Farben“ fragt nach</translation>
+    </message>
+    <message>
+        <source>For a child who knows colors but not yet shapes: the color only, then the shape, then both.</source>
+        <translation>Für ein Kind, das Farben kennt, aber noch keine Formen: nur die Farbe, dann die Form, dann beides.</translation>
+    </message>
+    <message>
+        <source>What sound shows</source>
+        <translation>„Welches Geräusch?“ zeigt</translation>
+    </message>
+    <message>
+        <source>Two words to choose from instead of three, for a child new to choosing.</source>
+        <translation>Zwei Wörter zur Auswahl statt drei, für ein Kind, das das Wählen noch lernt.</translation>
+    </message>
+    <message>
+        <source>A picture with each word in What sound</source>
+        <translation>Ein Bild zu jedem Wort in „Welches Geräusch?“</translation>
+    </message>
+    <message>
+        <source>For a child who cannot read yet: the picture of each sound&apos;s thing above its word, chosen like the word.</source>
+        <translation>Für ein Kind, das noch nicht lesen kann: das Bild dessen, was das Geräusch macht, über seinem Wort, wählbar wie das Wort.</translation>
+    </message>
+    <message>
+        <source>Say what a wrong choice was</source>
+        <translation>Sagen, was falsch gewählt wurde</translation>
+    </message>
+    <message>
+        <source>After a wrong choice the voice names what was chosen and asks again; silent when the game does not speak.</source>
+        <translation>Nach einer falschen Wahl nennt die Stimme, was gewählt wurde, und fragt noch einmal; still, wenn das Spiel nicht spricht.</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Stufe</translation>
+    </message>
+    <message>
+        <source>Following the child, each game starts at its easiest and steps up and down, up to the levels set here. Nothing is kept.</source>
+        <translation>Dem Kind folgend beginnt jedes Spiel ganz leicht und steigt auf und ab, bis zu den hier eingestellten Stufen. Nichts wird gespeichert.</translation>
+    </message>
+    <message>
+        <source>Hint after a pause</source>
+        <translation>Hinweis nach einer Pause</translation>
+    </message>
+    <message>
+        <source>After this long with nothing chosen, the question is asked again and the right choice gently marked.</source>
+        <translation>Wird so lange nichts gewählt, wird die Frage wiederholt und die richtige Wahl sanft markiert.</translation>
+    </message>
+    <message>
+        <source>Choose by resting the pointer</source>
+        <translation>Wählen durch Ruhen des Zeigers</translation>
+    </message>
+    <message>
+        <source>For eye gaze or a head mouse: the pointer resting this long on a choice or a button chooses it.</source>
+        <translation>Für Augensteuerung oder eine Maus am Kopf: Ruht der Zeiger so lange auf einer Auswahl oder einem Knopf, wählt er sie.</translation>
+    </message>
+    <message>
+        <source>Automatic (%1)</source>
+        <translation>Automatisch (%1)</translation>
+    </message>
+    <message>
+        <source>Automatic (fits the screen)</source>
+        <translation>Automatisch (passend zum Bildschirm)</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>The color only</source>
+        <translation>Nur die Farbe</translation>
+    </message>
+    <message>
+        <source>The shape only</source>
+        <translation>Nur die Form</translation>
+    </message>
+    <message>
+        <source>The color and the shape</source>
+        <translation>Farbe und Form</translation>
+    </message>
+    <message>
+        <source>Following the child</source>
+        <translation>Dem Kind folgend</translation>
+    </message>
+    <message>
+        <source>Fixed at the levels set</source>
+        <translation>Fest auf den eingestellten Stufen</translation>
+    </message>
+    <message>
+        <source>%1 pictures</source>
+        <translation>%1 Bilder</translation>
+    </message>
+    <message>
+        <source>%1 words</source>
+        <translation>%1 Wörter</translation>
+    </message>
+    <message>
+        <source>Locked for every user of this computer by the system&apos;s settings (%1): only “For every user of this computer” changes it.</source>
+        <translation>Für alle Benutzer dieses Computers durch die Einstellungen des Systems gesperrt (%1): Nur „Für alle Benutzer dieses Computers“ ändert es.</translation>
+    </message>
+    <message>
+        <source>Locked for every user of this computer by the system&apos;s settings (%1).</source>
+        <translation>Für alle Benutzer dieses Computers durch die Einstellungen des Systems gesperrt (%1).</translation>
+    </message>
+    <message>
+        <source>Saving replaces %1: choose “Start from the defaults” first.</source>
+        <translation>Speichern ersetzt %1: Wählen Sie zuerst „Mit den Standardwerten beginnen“.</translation>
+    </message>
+    <message>
+        <source>Some settings could not be read:</source>
+        <translation>Einige Einstellungen konnten nicht gelesen werden:</translation>
+    </message>
+    <message>
+        <source>Only an administrator can change the settings of every user (%1): start this program as one, for example with %2.</source>
+        <translation>Nur ein Administrator kann die Einstellungen aller Benutzer ändern (%1): Starten Sie dieses Programm als Administrator, zum Beispiel mit %2.</translation>
+    </message>
+    <message>
+        <source>Only an administrator can change the settings of every user (%1): start this program as one.</source>
+        <translation>Nur ein Administrator kann die Einstellungen aller Benutzer ändern (%1): Starten Sie dieses Programm als Administrator.</translation>
+    </message>
+    <message>
+        <source>The settings of every user (%1) cannot be read, so they are not changed here.</source>
+        <translation>Die Einstellungen aller Benutzer (%1) können nicht gelesen werden und werden daher hier nicht geändert.</translation>
+    </message>
+    <message>
+        <source>Every setting is back to its default; choose Save to keep them.</source>
+        <translation>Jede Einstellung hat wieder ihren Standardwert; wählen Sie Speichern, um sie zu behalten.</translation>
+    </message>
+    <message>
+        <source>The game %1 could not be started.</source>
+        <translation>Das Spiel %1 konnte nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <source>The game has started with the settings shown; nothing is saved.</source>
+        <translation>Das Spiel wurde mit den gezeigten Einstellungen gestartet; nichts wurde gespeichert.</translation>
+    </message>
+    <message>
+        <source>To end it, hold %1 down for two seconds.</source>
+        <translation>Zum Beenden %1 zwei Sekunden lang gedrückt halten.</translation>
+    </message>
+    <message>
+        <source>Not saved: %1 cannot be read (%2).</source>
+        <translation>Nicht gespeichert: %1 kann nicht gelesen werden (%2).</translation>
+    </message>
+    <message>
+        <source>Not saved: %1 (%2). The file is as it was.</source>
+        <translation>Nicht gespeichert: %1 (%2). Die Datei ist unverändert.</translation>
+    </message>
+    <message>
+        <source>Saved in %1. The game uses these settings from its next start.</source>
+        <translation>Gespeichert in %1. Das Spiel verwendet diese Einstellungen ab dem nächsten Start.</translation>
+    </message>
+    <message>
+        <source>“For every user of this computer” saves the settings shown in %1; a user&apos;s own saved settings still count, except for the locked ones.</source>
+        <translation>„Für alle Benutzer dieses Computers“ speichert die gezeigten Einstellungen in %1; die eigenen gespeicherten Einstellungen eines Benutzers gelten weiterhin, außer den gesperrten.</translation>
+    </message>
+</context>
+<context>
     <name>SoundChannel</name>
     <message>
         <source>it is not a wave file that can be played</source>

@@ -261,6 +261,308 @@
     </message>
 </context>
 <context>
+    <name>SettingsFile</name>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <translation>no se puede crear la carpeta %1</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsWindow</name>
+    <message>
+        <source>Off</source>
+        <translation>Desactivado</translation>
+    </message>
+    <message>
+        <source>1 second</source>
+        <translation>1 segundo</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation>%1 segundos</translation>
+    </message>
+    <message>
+        <source>Save keeps the settings shown for you, in %1.</source>
+        <translation>«Guardar» conserva para usted los ajustes mostrados, en %1.</translation>
+    </message>
+    <message>
+        <source>Vellorin settings</source>
+        <translation>Ajustes de Vellorin</translation>
+    </message>
+    <message>
+        <source>The game reads these settings each time it starts. Nothing changes until you save; “Try the game” starts it with the settings shown.</source>
+        <translation>El juego lee estos ajustes cada vez que se inicia. Nada cambia hasta que guarde; «Probar el juego» lo inicia con los ajustes mostrados.</translation>
+    </message>
+    <message>
+        <source>Start from the defaults</source>
+        <translation>Empezar con los valores por defecto</translation>
+    </message>
+    <message>
+        <source>Voice and language</source>
+        <translation>Voz e idioma</translation>
+    </message>
+    <message>
+        <source>Screen and lock</source>
+        <translation>Pantalla y bloqueo</translation>
+    </message>
+    <message>
+        <source>Without a mouse</source>
+        <translation>Sin ratón</translation>
+    </message>
+    <message>
+        <source>Levels</source>
+        <translation>Niveles</translation>
+    </message>
+    <message>
+        <source>More settings</source>
+        <translation>Más ajustes</translation>
+    </message>
+    <message>
+        <source>Try the game</source>
+        <translation>Probar el juego</translation>
+    </message>
+    <message>
+        <source>For every user of this computer</source>
+        <translation>Para todos los usuarios de este ordenador</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>The game speaks</source>
+        <translation>El juego habla</translation>
+    </message>
+    <message>
+        <source>Spoken questions and words, for children who cannot read yet.</source>
+        <translation>Preguntas y palabras habladas, para los niños que aún no saben leer.</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamaño</translation>
+    </message>
+    <message>
+        <source>How large the windows are drawn. Automatic picks the largest size that fits the screen well.</source>
+        <translation>El tamaño de las ventanas. Automático elige el mayor que cabe bien en la pantalla.</translation>
+    </message>
+    <message>
+        <source>Fill the whole screen</source>
+        <translation>Ocupar toda la pantalla</translation>
+    </message>
+    <message>
+        <source>The menu and the games fill the screen; %1 switches while playing.</source>
+        <translation>El menú y los juegos ocupan la pantalla; %1 cambia durante el juego.</translation>
+    </message>
+    <message>
+        <source>Lock the game</source>
+        <translation>Bloquear el juego</translation>
+    </message>
+    <message>
+        <source>Full screen that a child cannot leave: the close button, Escape and %1 do nothing. To end the game, a parent holds %2 down for two seconds.</source>
+        <translation>Pantalla completa que un niño no puede abandonar: el botón de cerrar, Escape y %1 no hacen nada. Para terminar el juego, un adulto mantiene pulsadas %2 durante dos segundos.</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>The language of the texts, the words and the voice. Automatic follows the desktop&apos;s language.</source>
+        <translation>El idioma de los textos, las palabras y la voz. Automático sigue el idioma del escritorio.</translation>
+    </message>
+    <message>
+        <source>Scanning, for one switch</source>
+        <translation>Barrido, para un solo pulsador</translation>
+    </message>
+    <message>
+        <source>The highlight steps by itself over the choices, and any key or click chooses what it is on.</source>
+        <translation>El resaltado pasa solo de una opción a otra, y cualquier tecla o clic elige aquella en la que está.</translation>
+    </message>
+    <message>
+        <source>Time on each choice</source>
+        <translation>Tiempo en cada opción</translation>
+    </message>
+    <message>
+        <source>When scanning, how long the highlight stays on each choice.</source>
+        <translation>Durante el barrido, cuánto tiempo permanece el resaltado en cada opción.</translation>
+    </message>
+    <message>
+        <source>How many counts up to</source>
+        <translation>«¿Cuántos?» cuenta hasta</translation>
+    </message>
+    <message>
+        <source>Only the numbers up to it are shown: 3, then 5, for a child who is starting to count.</source>
+        <translation>Solo se muestran los números hasta ahí: 3, luego 5, para un niño que empieza a contar.</translation>
+    </message>
+    <message>
+        <source>What is this shows</source>
+        <translation>«¿Qué es esto?» muestra</translation>
+    </message>
+    <message>
+        <source>Two pictures to choose from instead of three, for a child new to choosing.</source>
+        <translation>Dos imágenes para elegir en lugar de tres, para un niño que empieza a elegir.</translation>
+    </message>
+    <message>
+        <source>Shape and Color asks for</source>
+        <translation>«Formas y colores» pide</translation>
+    </message>
+    <message>
+        <source>For a child who knows colors but not yet shapes: the color only, then the shape, then both.</source>
+        <translation>Para un niño que conoce los colores pero aún no las formas: solo el color, luego la forma, luego ambos.</translation>
+    </message>
+    <message>
+        <source>What sound shows</source>
+        <translation>«¿Qué sonido?» muestra</translation>
+    </message>
+    <message>
+        <source>Two words to choose from instead of three, for a child new to choosing.</source>
+        <translation>Dos palabras para elegir en lugar de tres, para un niño que empieza a elegir.</translation>
+    </message>
+    <message>
+        <source>A picture with each word in What sound</source>
+        <translation>Una imagen con cada palabra en «¿Qué sonido?»</translation>
+    </message>
+    <message>
+        <source>For a child who cannot read yet: the picture of each sound&apos;s thing above its word, chosen like the word.</source>
+        <translation>Para un niño que aún no sabe leer: la imagen de lo que hace cada sonido, encima de su palabra, se elige como la palabra.</translation>
+    </message>
+    <message>
+        <source>Say what a wrong choice was</source>
+        <translation>Decir qué era una opción equivocada</translation>
+    </message>
+    <message>
+        <source>After a wrong choice the voice names what was chosen and asks again; silent when the game does not speak.</source>
+        <translation>Tras una opción equivocada, la voz nombra lo elegido y vuelve a preguntar; en silencio si el juego no habla.</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Nivel</translation>
+    </message>
+    <message>
+        <source>Following the child, each game starts at its easiest and steps up and down, up to the levels set here. Nothing is kept.</source>
+        <translation>Siguiendo al niño, cada juego empieza por lo más fácil y sube y baja, hasta los niveles elegidos aquí. No se guarda nada.</translation>
+    </message>
+    <message>
+        <source>Hint after a pause</source>
+        <translation>Pista tras una pausa</translation>
+    </message>
+    <message>
+        <source>After this long with nothing chosen, the question is asked again and the right choice gently marked.</source>
+        <translation>Tras este tiempo sin elegir nada, se repite la pregunta y se marca suavemente la opción correcta.</translation>
+    </message>
+    <message>
+        <source>Choose by resting the pointer</source>
+        <translation>Elegir dejando quieto el puntero</translation>
+    </message>
+    <message>
+        <source>For eye gaze or a head mouse: the pointer resting this long on a choice or a button chooses it.</source>
+        <translation>Para control con la mirada o un ratón de cabeza: el puntero quieto este tiempo sobre una opción o un botón la elige.</translation>
+    </message>
+    <message>
+        <source>Automatic (%1)</source>
+        <translation>Automático (%1)</translation>
+    </message>
+    <message>
+        <source>Automatic (fits the screen)</source>
+        <translation>Automático (según la pantalla)</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>The color only</source>
+        <translation>Solo el color</translation>
+    </message>
+    <message>
+        <source>The shape only</source>
+        <translation>Solo la forma</translation>
+    </message>
+    <message>
+        <source>The color and the shape</source>
+        <translation>El color y la forma</translation>
+    </message>
+    <message>
+        <source>Following the child</source>
+        <translation>Siguiendo al niño</translation>
+    </message>
+    <message>
+        <source>Fixed at the levels set</source>
+        <translation>Fijo, en los niveles elegidos</translation>
+    </message>
+    <message>
+        <source>%1 pictures</source>
+        <translation>%1 imágenes</translation>
+    </message>
+    <message>
+        <source>%1 words</source>
+        <translation>%1 palabras</translation>
+    </message>
+    <message>
+        <source>Locked for every user of this computer by the system&apos;s settings (%1): only “For every user of this computer” changes it.</source>
+        <translation>Bloqueado para todos los usuarios de este ordenador por los ajustes del sistema (%1): solo «Para todos los usuarios de este ordenador» lo cambia.</translation>
+    </message>
+    <message>
+        <source>Locked for every user of this computer by the system&apos;s settings (%1).</source>
+        <translation>Bloqueado para todos los usuarios de este ordenador por los ajustes del sistema (%1).</translation>
+    </message>
+    <message>
+        <source>Saving replaces %1: choose “Start from the defaults” first.</source>
+        <translation>Guardar sustituye %1: elija antes «Empezar con los valores por defecto».</translation>
+    </message>
+    <message>
+        <source>Some settings could not be read:</source>
+        <translation>Algunos ajustes no se pudieron leer:</translation>
+    </message>
+    <message>
+        <source>Only an administrator can change the settings of every user (%1): start this program as one, for example with %2.</source>
+        <translation>Solo un administrador puede cambiar los ajustes de todos los usuarios (%1): inicie este programa como administrador, por ejemplo con %2.</translation>
+    </message>
+    <message>
+        <source>Only an administrator can change the settings of every user (%1): start this program as one.</source>
+        <translation>Solo un administrador puede cambiar los ajustes de todos los usuarios (%1): inicie este programa como administrador.</translation>
+    </message>
+    <message>
+        <source>The settings of every user (%1) cannot be read, so they are not changed here.</source>
+        <translation>Los ajustes de todos los usuarios (%1) no se pueden leer, así que no se cambian aquí.</translation>
+    </message>
+    <message>
+        <source>Every setting is back to its default; choose Save to keep them.</source>
+        <translation>Cada ajuste ha vuelto a su valor por defecto; elija Guardar para conservarlos.</translation>
+    </message>
+    <message>
+        <source>The game %1 could not be started.</source>
+        <translation>No se pudo iniciar el juego %1.</translation>
+    </message>
+    <message>
+        <source>The game has started with the settings shown; nothing is saved.</source>
+        <translation>El juego se ha iniciado con los ajustes mostrados; no se ha guardado nada.</translation>
+    </message>
+    <message>
+        <source>To end it, hold %1 down for two seconds.</source>
+        <translation>Para terminarlo, mantenga pulsadas %1 durante dos segundos.</translation>
+    </message>
+    <message>
+        <source>Not saved: %1 cannot be read (%2).</source>
+        <translation>No guardado: no se puede leer %1 (%2).</translation>
+    </message>
+    <message>
+        <source>Not saved: %1 (%2). The file is as it was.</source>
+        <translation>No guardado: %1 (%2). El archivo sigue como estaba.</translation>
+    </message>
+    <message>
+        <source>Saved in %1. The game uses these settings from its next start.</source>
+        <translation>Guardado en %1. El juego usa estos ajustes desde su próximo inicio.</translation>
+    </message>
+    <message>
+        <source>“For every user of this computer” saves the settings shown in %1; a user&apos;s own saved settings still count, except for the locked ones.</source>
+        <translation>«Para todos los usuarios de este ordenador» guarda los ajustes mostrados en %1; los ajustes guardados de cada usuario siguen contando, salvo los bloqueados.</translation>
+    </message>
+</context>
+<context>
     <name>SoundChannel</name>
     <message>
         <source>it is not a wave file that can be played</source>

@@ -261,6 +261,308 @@
     </message>
 </context>
 <context>
+    <name>SettingsFile</name>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <translation>impossible de créer le dossier %1</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsWindow</name>
+    <message>
+        <source>Off</source>
+        <translation>Désactivé</translation>
+    </message>
+    <message>
+        <source>1 second</source>
+        <translation>1 seconde</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation>%1 secondes</translation>
+    </message>
+    <message>
+        <source>Save keeps the settings shown for you, in %1.</source>
+        <translation>«&#xa0;Enregistrer&#xa0;» garde les réglages affichés pour vous, dans %1.</translation>
+    </message>
+    <message>
+        <source>Vellorin settings</source>
+        <translation>Réglages de Vellorin</translation>
+    </message>
+    <message>
+        <source>The game reads these settings each time it starts. Nothing changes until you save; “Try the game” starts it with the settings shown.</source>
+        <translation>Le jeu lit ces réglages à chaque démarrage. Rien ne change tant que vous n’enregistrez pas&#xa0;; «&#xa0;Essayer le jeu&#xa0;» le lance avec les réglages affichés.</translation>
+    </message>
+    <message>
+        <source>Start from the defaults</source>
+        <translation>Repartir des réglages par défaut</translation>
+    </message>
+    <message>
+        <source>Voice and language</source>
+        <translation>Voix et langue</translation>
+    </message>
+    <message>
+        <source>Screen and lock</source>
+        <translation>Écran et verrouillage</translation>
+    </message>
+    <message>
+        <source>Without a mouse</source>
+        <translation>Sans souris</translation>
+    </message>
+    <message>
+        <source>Levels</source>
+        <translation>Niveaux</translation>
+    </message>
+    <message>
+        <source>More settings</source>
+        <translation>Autres réglages</translation>
+    </message>
+    <message>
+        <source>Try the game</source>
+        <translation>Essayer le jeu</translation>
+    </message>
+    <message>
+        <source>For every user of this computer</source>
+        <translation>Pour tous les utilisateurs de cet ordinateur</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>The game speaks</source>
+        <translation>Le jeu parle</translation>
+    </message>
+    <message>
+        <source>Spoken questions and words, for children who cannot read yet.</source>
+        <translation>Questions et mots dits à voix haute, pour les enfants qui ne savent pas encore lire.</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>How large the windows are drawn. Automatic picks the largest size that fits the screen well.</source>
+        <translation>La taille des fenêtres. Automatique choisit la plus grande qui tient bien dans l’écran.</translation>
+    </message>
+    <message>
+        <source>Fill the whole screen</source>
+        <translation>Remplir tout l’écran</translation>
+    </message>
+    <message>
+        <source>The menu and the games fill the screen; %1 switches while playing.</source>
+        <translation>Le menu et les jeux remplissent l’écran&#xa0;; %1 bascule pendant le jeu.</translation>
+    </message>
+    <message>
+        <source>Lock the game</source>
+        <translation>Verrouiller le jeu</translation>
+    </message>
+    <message>
+        <source>Full screen that a child cannot leave: the close button, Escape and %1 do nothing. To end the game, a parent holds %2 down for two seconds.</source>
+        <translation>Plein écran qu’un enfant ne peut pas quitter&#xa0;: le bouton de fermeture, la touche Échappement et %1 sont sans effet. Pour quitter le jeu, un parent maintient %2 enfoncées pendant deux secondes.</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>The language of the texts, the words and the voice. Automatic follows the desktop&apos;s language.</source>
+        <translation>La langue des textes, des mots et de la voix. Automatique suit la langue du bureau.</translation>
+    </message>
+    <message>
+        <source>Scanning, for one switch</source>
+        <translation>Défilement, pour un seul contacteur</translation>
+    </message>
+    <message>
+        <source>The highlight steps by itself over the choices, and any key or click chooses what it is on.</source>
+        <translation>La surbrillance passe d’elle-même d’un choix à l’autre, et n’importe quelle touche ou un clic choisit celui où elle se trouve.</translation>
+    </message>
+    <message>
+        <source>Time on each choice</source>
+        <translation>Temps sur chaque choix</translation>
+    </message>
+    <message>
+        <source>When scanning, how long the highlight stays on each choice.</source>
+        <translation>En défilement, combien de temps la surbrillance reste sur chaque choix.</translation>
+    </message>
+    <message>
+        <source>How many counts up to</source>
+        <translation>«&#xa0;Combien&#xa0;?&#xa0;» compte jusqu’à</translation>
+    </message>
+    <message>
+        <source>Only the numbers up to it are shown: 3, then 5, for a child who is starting to count.</source>
+        <translation>Seuls les nombres jusque-là sont affichés&#xa0;: 3, puis 5, pour un enfant qui commence à compter.</translation>
+    </message>
+    <message>
+        <source>What is this shows</source>
+        <translation>«&#xa0;Qu’est-ce que c’est&#xa0;?&#xa0;» montre</translation>
+    </message>
+    <message>
+        <source>Two pictures to choose from instead of three, for a child new to choosing.</source>
+        <translation>Deux images au choix au lieu de trois, pour un enfant qui découvre le choix.</translation>
+    </message>
+    <message>
+        <source>Shape and Color asks for</source>
+        <translation>«&#xa0;Formes et couleurs&#xa0;» demande</translation>
+    </message>
+    <message>
+        <source>For a child who knows colors but not yet shapes: the color only, then the shape, then both.</source>
+        <translation>Pour un enfant qui connaît les couleurs mais pas encore les formes&#xa0;: la couleur seule, puis la forme, puis les deux.</translation>
+    </message>
+    <message>
+        <source>What sound shows</source>
+        <translation>«&#xa0;Quel son&#xa0;?&#xa0;» montre</translation>
+    </message>
+    <message>
+        <source>Two words to choose from instead of three, for a child new to choosing.</source>
+        <translation>Deux mots au choix au lieu de trois, pour un enfant qui découvre le choix.</translation>
+    </message>
+    <message>
+        <source>A picture with each word in What sound</source>
+        <translation>Une image avec chaque mot dans «&#xa0;Quel son&#xa0;?&#xa0;»</translation>
+    </message>
+    <message>
+        <source>For a child who cannot read yet: the picture of each sound&apos;s thing above its word, chosen like the word.</source>
+        <translation>Pour un enfant qui ne sait pas encore lire&#xa0;: l’image de ce qui fait chaque son, au-dessus de son mot, se choisit comme le mot.</translation>
+    </message>
+    <message>
+        <source>Say what a wrong choice was</source>
+        <translation>Dire ce qu’était un mauvais choix</translation>
+    </message>
+    <message>
+        <source>After a wrong choice the voice names what was chosen and asks again; silent when the game does not speak.</source>
+        <translation>Après un mauvais choix, la voix nomme ce qui a été choisi et repose la question&#xa0;; rien n’est dit quand le jeu ne parle pas.</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Niveau</translation>
+    </message>
+    <message>
+        <source>Following the child, each game starts at its easiest and steps up and down, up to the levels set here. Nothing is kept.</source>
+        <translation>En suivant l’enfant, chaque jeu commence au plus facile puis monte et descend, jusqu’aux niveaux réglés ici. Rien n’est gardé.</translation>
+    </message>
+    <message>
+        <source>Hint after a pause</source>
+        <translation>Indice après une pause</translation>
+    </message>
+    <message>
+        <source>After this long with nothing chosen, the question is asked again and the right choice gently marked.</source>
+        <translation>Après ce temps sans rien choisir, la question est reposée et le bon choix doucement signalé.</translation>
+    </message>
+    <message>
+        <source>Choose by resting the pointer</source>
+        <translation>Choisir en laissant reposer le pointeur</translation>
+    </message>
+    <message>
+        <source>For eye gaze or a head mouse: the pointer resting this long on a choice or a button chooses it.</source>
+        <translation>Pour le contrôle par le regard ou une souris de tête&#xa0;: le pointeur posé aussi longtemps sur un choix ou un bouton le choisit.</translation>
+    </message>
+    <message>
+        <source>Automatic (%1)</source>
+        <translation>Automatique (%1)</translation>
+    </message>
+    <message>
+        <source>Automatic (fits the screen)</source>
+        <translation>Automatique (selon l’écran)</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>The color only</source>
+        <translation>La couleur seule</translation>
+    </message>
+    <message>
+        <source>The shape only</source>
+        <translation>La forme seule</translation>
+    </message>
+    <message>
+        <source>The color and the shape</source>
+        <translation>La couleur et la forme</translation>
+    </message>
+    <message>
+        <source>Following the child</source>
+        <translation>En suivant l’enfant</translation>
+    </message>
+    <message>
+        <source>Fixed at the levels set</source>
+        <translation>Fixe, aux niveaux réglés</translation>
+    </message>
+    <message>
+        <source>%1 pictures</source>
+        <translation>%1 images</translation>
+    </message>
+    <message>
+        <source>%1 words</source>
+        <translation>%1 mots</translation>
+    </message>
+    <message>
+        <source>Locked for every user of this computer by the system&apos;s settings (%1): only “For every user of this computer” changes it.</source>
+        <translation>Verrouillé pour tous les utilisateurs de cet ordinateur par les réglages du système (%1)&#xa0;: seul «&#xa0;Pour tous les utilisateurs de cet ordinateur&#xa0;» le change.</translation>
+    </message>
+    <message>
+        <source>Locked for every user of this computer by the system&apos;s settings (%1).</source>
+        <translation>Verrouillé pour tous les utilisateurs de cet ordinateur par les réglages du système (%1).</translation>
+    </message>
+    <message>
+        <source>Saving replaces %1: choose “Start from the defaults” first.</source>
+        <translation>Enregistrer remplace %1&#xa0;: choisissez d’abord «&#xa0;Repartir des réglages par défaut&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Some settings could not be read:</source>
+        <translation>Certains réglages n’ont pas pu être lus&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Only an administrator can change the settings of every user (%1): start this program as one, for example with %2.</source>
+        <translation>Seul un administrateur peut changer les réglages de tous les utilisateurs (%1)&#xa0;: lancez ce programme en tant qu’administrateur, par exemple avec %2.</translation>
+    </message>
+    <message>
+        <source>Only an administrator can change the settings of every user (%1): start this program as one.</source>
+        <translation>Seul un administrateur peut changer les réglages de tous les utilisateurs (%1)&#xa0;: lancez ce programme en tant qu’administrateur.</translation>
+    </message>
+    <message>
+        <source>The settings of every user (%1) cannot be read, so they are not changed here.</source>
+        <translation>Les réglages de tous les utilisateurs (%1) sont illisibles&#xa0;: ils ne sont donc pas modifiés ici.</translation>
+    </message>
+    <message>
+        <source>Every setting is back to its default; choose Save to keep them.</source>
+        <translation>Chaque réglage est revenu à sa valeur par défaut&#xa0;; choisissez Enregistrer pour les garder.</translation>
+    </message>
+    <message>
+        <source>The game %1 could not be started.</source>
+        <translation>Le jeu %1 n’a pas pu être lancé.</translation>
+    </message>
+    <message>
+        <source>The game has started with the settings shown; nothing is saved.</source>
+        <translation>Le jeu est lancé avec les réglages affichés&#xa0;; rien n’est enregistré.</translation>
+    </message>
+    <message>
+        <source>To end it, hold %1 down for two seconds.</source>
+        <translation>Pour le quitter, maintenez %1 enfoncées pendant deux secondes.</translation>
+    </message>
+    <message>
+        <source>Not saved: %1 cannot be read (%2).</source>
+        <translation>Non enregistré&#xa0;: %1 est illisible (%2).</translation>
+    </message>
+    <message>
+        <source>Not saved: %1 (%2). The file is as it was.</source>
+        <translation>Non enregistré&#xa0;: %1 (%2). Le fichier est resté tel quel.</translation>
+    </message>
+    <message>
+        <source>Saved in %1. The game uses these settings from its next start.</source>
+        <translation>Enregistré dans %1. Le jeu utilise ces réglages dès son prochain démarrage.</translation>
+    </message>
+    <message>
+        <source>“For every user of this computer” saves the settings shown in %1; a user&apos;s own saved settings still count, except for the locked ones.</source>
+        <translation>«&#xa0;Pour tous les utilisateurs de cet ordinateur&#xa0;» enregistre les réglages affichés dans %1&#xa0;; les réglages que chaque utilisateur a enregistrés comptent toujours, sauf ceux qui sont verrouillés.</translation>
+    </message>
+</context>
+<context>
     <name>SoundChannel</name>
     <message>
         <source>it is not a wave file that can be played</source>

@@ -1,0 +1,24 @@
+// SPDX-FileCopyrightText: 2026 The Vellorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// vellorin-settings: the parents' window for the game's settings, beside the game.
+#include "application.h"
+#include "settingswindow.h"
+
+#include <QApplication>
+#include <QIcon>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    prepareApplication();
+    QApplication::setApplicationName(QStringLiteral("vellorin-settings"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("vellorin-settings"));
+    QIcon icon;
+    for (int size : {48, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/vellorin-%1.png").arg(size));
+    QApplication::setWindowIcon(icon);
+    // The desktop's language, not the game's setting: the parent reads this window.
+    useLanguage({});
+    SettingsWindow window;
+    window.show();
+    return app.exec();
+}

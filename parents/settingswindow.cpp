@@ -1,0 +1,548 @@
+// SPDX-FileCopyrightText: 2026 The Vellorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "settingswindow.h"
+
+#include "contentfile.h"
+#include "language.h"
+#include "settings.h"
+#include "settingsfile.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QProcess>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+namespace {
+// Keys are named as the keyboard shows them, in every language.
+const QString wayOut = QStringLiteral("Ctrl+Shift+Q");
+
+// A language by its own name, as a speaker of it looks for it.
+QString ownName(const QString& code) {
+    static const QHash<QString, QString> names = {
+        {QStringLiteral("en"), QStringLiteral("English")},
+        {QStringLiteral("fr"), QStringLiteral("Français")},
+        {QStringLiteral("de"), QStringLiteral("Deutsch")},
+        {QStringLiteral("es"), QStringLiteral("Español")}};
+    if (names.contains(code))
+        return names.value(code);
+    QString name = QLocale(code).nativeLanguageName();
+    if (!name.isEmpty())
+        name[0] = name[0].toUpper();
+    return name.isEmpty() ? code : name;
+}
+
+// The whole numbers "N to M" in a setting's help ("off or 5 to 60."), or the fallback.
+std::pair<int, int> rangeIn(const QString& help, int least, int most) {
+    const qsizetype to = help.lastIndexOf(u" to ");
+    if (to < 0)
+        return {least, most};
+    qsizetype start = to;
+    while (start > 0 && help.at(start - 1).isDigit())
+        --start;
+    qsizetype end = to + 4;
+    while (end < help.size() && help.at(end).isDigit())
+        ++end;
+    bool a = false, b = false;
+    const int from = help.mid(start, to - start).toInt(&a);
+    const int until = help.mid(to + 4, end - to - 4).toInt(&b);
+    return a && b && from <= until ? std::pair{from, until} : std::pair{least, most};
+}
+
+// Seconds as a parent reads them ("Off", "1 second", "10 seconds"), stepped with the
+// arrows or typed as a number.
+class SecondsBox : public QSpinBox {
+public:
+    SecondsBox(int least, int most, bool canBeOff, QWidget* parent)
+        : QSpinBox(parent), off_(canBeOff) {
+        setRange(canBeOff ? least - 1 : least, most);
+        if (canBeOff)
+            setSpecialValueText(QCoreApplication::translate("SettingsWindow", "Off"));
+        setAccelerated(true);
+    }
+    bool isOff() const { return off_ && value() == minimum(); }
+    void setOff() { setValue(minimum()); }
+
+protected:
+    QString textFromValue(int n) const override {
+        return n == 1 ? QCoreApplication::translate("SettingsWindow", "1 second")
+                      : QCoreApplication::translate("SettingsWindow", "%1 seconds").arg(n);
+    }
+    int valueFromText(const QString& text) const override {
+        QString digits;
+        for (const QChar c : text)
+            if (c.isDigit())
+                digits += c;
+        return digits.isEmpty() ? minimum() : digits.toInt();
+    }
+    QValidator::State validate(QString& text, int&) const override {
+        for (const QChar c : text)
+            if (c.isDigit())
+                return QValidator::Acceptable;
+        return text == specialValueText() ? QValidator::Acceptable : QValidator::Intermediate;
+    }
+
+private:
+    bool off_;
+};
+
+QLabel* wrapped(const QString& text, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setWordWrap(true);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return label;
+}
+
+// Which group a setting is shown in; a setting this program does not know yet goes last.
+int groupOf(const QString& name) {
+    static const QList<QStringList> groups = {
+        {"voice", "language"},
+        {"scale", "fullscreen", "lock"},
+        {"scan", "scan_seconds", "dwell_seconds"},
+        {"howmany_up_to", "whatisthis_choices", "shapecolor_find", "whatsound_choices",
+         "whatsound_pictures", "feedback", "level", "hint_seconds"}};
+    for (qsizetype g = 0; g < groups.size(); ++g)
+        if (groups[g].contains(name))
+            return int(g);
+    return int(groups.size());
+}
+} // namespace
+
+SettingsWindow::SettingsWindow(QWidget* parent) : QWidget(parent) {
+    starter = [](const QString& program, const QStringList& arguments) {
+        return QProcess::startDetached(program, arguments);
+    };
+    build();
+    load();
+    showStatus(tr("Save keeps the settings shown for you, in %1.").arg(userPath_), false);
+}
+
+QString SettingsWindow::gameProgram() {
+#ifdef Q_OS_WIN
+    const QString name = QStringLiteral("vellorin.exe");
+#else
+    const QString name = QStringLiteral("vellorin");
+#endif
+    return QDir(QCoreApplication::applicationDirPath()).filePath(name);
+}
+
+QStringList SettingsWindow::flags() const {
+    QStringList flags;
+    for (const Control& c : controls_)
+        flags << QStringLiteral("--%1=%2").arg(c.info.name, c.value());
+    return flags;
+}
+
+void SettingsWindow::build() {
+    setWindowTitle(tr("Vellorin settings"));
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(wrapped(tr("The game reads these settings each time it starts. Nothing "
+                                 "changes until you save; “Try the game” starts it with the "
+                                 "settings shown."),
+                              this));
+
+    problems_ = new QFrame(this);
+    problems_->setObjectName(QStringLiteral("problems"));
+    problems_->setFrameShape(QFrame::StyledPanel);
+    auto* problemLayout = new QVBoxLayout(problems_);
+    problemText_ = wrapped(QString(), problems_);
+    problemText_->setObjectName(QStringLiteral("problemText"));
+    problemLayout->addWidget(problemText_);
+    auto* defaults = new QPushButton(tr("Start from the defaults"), problems_);
+    defaults->setObjectName(QStringLiteral("defaults"));
+    connect(defaults, &QPushButton::clicked, this, &SettingsWindow::startFromDefaults);
+    problemLayout->addWidget(defaults, 0, Qt::AlignLeft);
+    layout->addWidget(problems_);
+
+    // The settings scroll, so the window fits a small screen.
+    auto* scroll = new QScrollArea(this);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* page = new QWidget(scroll);
+    auto* pageLayout = new QVBoxLayout(page);
+    pageLayout->setContentsMargins(0, 0, 0, 0);
+    const QStringList titles = {tr("Voice and language"), tr("Screen and lock"),
+                                tr("Without a mouse"), tr("Levels"), tr("More settings")};
+    QList<QGroupBox*> groups;
+    for (const QString& title : titles) {
+        auto* group = new QGroupBox(title, page);
+        auto* grid = new QGridLayout(group);
+        grid->setColumnStretch(1, 1);
+        grid->setVerticalSpacing(2);
+        groups << group;
+        pageLayout->addWidget(group);
+    }
+    const QList<SettingInfo> infos = settingInfos();
+    controls_.reserve(infos.size());
+    int titleWidth = 0;
+    for (const SettingInfo& info : infos)
+        if (const QLabel* title = addControl(info, groups[groupOf(info.name)]))
+            titleWidth = std::max(titleWidth, title->sizeHint().width());
+    // The controls of every group in one column.
+    for (QGroupBox* group : groups) {
+        static_cast<QGridLayout*>(group->layout())->setColumnMinimumWidth(0, titleWidth);
+        group->setVisible(group->layout()->count() > 0);
+    }
+    pageLayout->addStretch();
+    scroll->setWidget(page);
+    layout->addWidget(scroll, 1);
+
+    status_ = wrapped(QString(), this);
+    status_->setObjectName(QStringLiteral("status"));
+    layout->addWidget(status_);
+    systemNote_ = wrapped(QString(), this);
+    systemNote_->setObjectName(QStringLiteral("systemNote"));
+    layout->addWidget(systemNote_);
+
+    auto* buttons = new QHBoxLayout;
+    auto* tryIt = new QPushButton(tr("Try the game"), this);
+    tryIt->setObjectName(QStringLiteral("try"));
+    connect(tryIt, &QPushButton::clicked, this, &SettingsWindow::tryGame);
+    buttons->addWidget(tryIt);
+    buttons->addStretch();
+    saveSystem_ = new QPushButton(tr("For every user of this computer"), this);
+    saveSystem_->setObjectName(QStringLiteral("saveSystem"));
+    connect(saveSystem_, &QPushButton::clicked, this, [this] { save(true); });
+    buttons->addWidget(saveSystem_);
+    save_ = new QPushButton(tr("Save"), this);
+    save_->setObjectName(QStringLiteral("save"));
+    save_->setDefault(true);
+    connect(save_, &QPushButton::clicked, this, [this] { save(false); });
+    buttons->addWidget(save_);
+    auto* close = new QPushButton(tr("Close"), this);
+    connect(close, &QPushButton::clicked, this, &QWidget::close);
+    buttons->addWidget(close);
+    layout->addLayout(buttons);
+
+    // As wide as the texts read well, as tall as the screen allows.
+    const QRect screen = this->screen()->availableGeometry();
+    resize(std::min(720, screen.width() - 40), std::min(900, screen.height() - 60));
+}
+
+QLabel* SettingsWindow::addControl(const SettingInfo& info, QWidget* group) {
+    const QString& n = info.name;
+    QString title = n;
+    QString help = info.help;
+    // The game's own help is for the file and --help; a parent reads these.
+    if (n == u"voice") {
+        title = tr("The game speaks");
+        help = tr("Spoken questions and words, for children who cannot read yet.");
+    } else if (n == u"scale") {
+        title = tr("Size");
+        help = tr("How large the windows are drawn. Automatic picks the largest size that fits "
+                  "the screen well.");
+    } else if (n == u"fullscreen") {
+        title = tr("Fill the whole screen");
+        help = tr("The menu and the games fill the screen; %1 switches while playing.")
+                   .arg(QStringLiteral("F11"));
+    } else if (n == u"lock") {
+        title = tr("Lock the game");
+        help = tr("Full screen that a child cannot leave: the close button, Escape and %1 do "
+                  "nothing. To end the game, a parent holds %2 down for two seconds.")
+                   .arg(QStringLiteral("Alt+F4"), wayOut);
+    } else if (n == u"language") {
+        title = tr("Language");
+        help = tr("The language of the texts, the words and the voice. Automatic follows the "
+                  "desktop's language.");
+    } else if (n == u"scan") {
+        title = tr("Scanning, for one switch");
+        help = tr("The highlight steps by itself over the choices, and any key or click chooses "
+                  "what it is on.");
+    } else if (n == u"scan_seconds") {
+        title = tr("Time on each choice");
+        help = tr("When scanning, how long the highlight stays on each choice.");
+    } else if (n == u"howmany_up_to") {
+        title = tr("How many counts up to");
+        help = tr("Only the numbers up to it are shown: 3, then 5, for a child who is starting "
+                  "to count.");
+    } else if (n == u"whatisthis_choices") {
+        title = tr("What is this shows");
+        help = tr("Two pictures to choose from instead of three, for a child new to choosing.");
+    } else if (n == u"shapecolor_find") {
+        title = tr("Shape and Color asks for");
+        help = tr("For a child who knows colors but not yet shapes: the color only, then the "
+                  "shape, then both.");
+    } else if (n == u"whatsound_choices") {
+        title = tr("What sound shows");
+        help = tr("Two words to choose from instead of three, for a child new to choosing.");
+    } else if (n == u"whatsound_pictures") {
+        title = tr("A picture with each word in What sound");
+        help = tr("For a child who cannot read yet: the picture of each sound's thing above "
+                  "its word, chosen like the word.");
+    } else if (n == u"feedback") {
+        title = tr("Say what a wrong choice was");
+        help = tr("After a wrong choice the voice names what was chosen and asks again; silent "
+                  "when the game does not speak.");
+    } else if (n == u"level") {
+        title = tr("Level");
+        help = tr("Following the child, each game starts at its easiest and steps up and down, "
+                  "up to the levels set here. Nothing is kept.");
+    } else if (n == u"hint_seconds") {
+        title = tr("Hint after a pause");
+        help = tr("After this long with nothing chosen, the question is asked again and the "
+                  "right choice gently marked.");
+    } else if (n == u"dwell_seconds") {
+        title = tr("Choose by resting the pointer");
+        help = tr("For eye gaze or a head mouse: the pointer resting this long on a choice or "
+                  "a button chooses it.");
+    }
+
+    controls_.push_back(Control{});
+    controls_.back().info = info;
+    Control& c = controls_.back();
+    auto* grid = static_cast<QGridLayout*>(group->layout());
+    const int row = grid->rowCount();
+    QWidget* control = makeControl(c, title);
+    control->setParent(group);
+    control->setObjectName(n);
+    control->setAccessibleName(title);
+    control->setAccessibleDescription(help);
+    QLabel* label = nullptr;
+    if (qobject_cast<QCheckBox*>(control)) {
+        grid->addWidget(control, row, 0, 1, 2);
+    } else {
+        label = new QLabel(title, group);
+        label->setBuddy(control);
+        grid->addWidget(label, row, 0);
+        grid->addWidget(control, row, 1, Qt::AlignLeft);
+    }
+    auto* helpLabel = wrapped(help, group);
+    helpLabel->setObjectName(n + QStringLiteral("-help"));
+    helpLabel->setForegroundRole(QPalette::PlaceholderText);
+    helpLabel->setContentsMargins(0, 0, 0, 8);
+    grid->addWidget(helpLabel, row + 1, 0, 1, 2);
+    c.lockNote = wrapped(QString(), group);
+    c.lockNote->setObjectName(n + QStringLiteral("-locked"));
+    c.lockNote->setContentsMargins(0, 0, 0, 8);
+    c.lockNote->hide();
+    grid->addWidget(c.lockNote, row + 2, 0, 1, 2);
+    c.widget = control;
+    return label;
+}
+
+// A control by the setting's values: on|off a check box; a language and a size each a
+// list of their own; seconds a number box; a few words or numbers a list; anything else
+// the value as text.
+QWidget* SettingsWindow::makeControl(Control& c, const QString& title) {
+    const QString& values = c.info.values;
+    if (values == u"on|off") {
+        auto* box = new QCheckBox(title);
+        c.value = [box] { return box->isChecked() ? QStringLiteral("on") : QStringLiteral("off"); };
+        c.set = [box](const QString& v) { box->setChecked(v == u"on"); };
+        return box;
+    }
+    if (values.endsWith(u"seconds")) {
+        const bool canBeOff = values.startsWith(u"off|");
+        const auto [least, most] = rangeIn(c.info.help, 1, 60);
+        auto* box = new SecondsBox(least, most, canBeOff, nullptr);
+        c.value = [box] {
+            return box->isOff() ? QStringLiteral("off") : QString::number(box->value());
+        };
+        c.set = [box](const QString& v) {
+            if (v == u"off")
+                box->setOff();
+            else
+                box->setValue(v.toInt());
+        };
+        return box;
+    }
+    auto* combo = new QComboBox;
+    if (values == u"auto|code") {
+        combo->addItem(tr("Automatic (%1)").arg(ownName(language::fromLocale())),
+                       QStringLiteral("auto"));
+        // The four as the game lists them, then any other it has.
+        QStringList codes = {QStringLiteral("en"), QStringLiteral("fr"), QStringLiteral("de"),
+                             QStringLiteral("es")};
+        for (const QString& code : language::shipped())
+            if (!codes.contains(code))
+                codes << code;
+        for (const QString& code : codes)
+            if (language::isShipped(code))
+                combo->addItem(ownName(code), code);
+    } else if (values == u"auto|factor") {
+        combo->addItem(tr("Automatic (fits the screen)"), QStringLiteral("auto"));
+        for (int quarters = 2; quarters <= 16; ++quarters)
+            combo->addItem(tr("%1%").arg(quarters * 25), QString::number(quarters / 4.0));
+    } else if (!values.contains(u' ') && values.contains(u'|')) {
+        const QString& n = c.info.name;
+        for (const QString& v : values.split(u'|')) {
+            QString text = v;
+            if (n == u"shapecolor_find")
+                text = v == u"color"   ? tr("The color only")
+                       : v == u"shape" ? tr("The shape only")
+                                       : tr("The color and the shape");
+            else if (n == u"level")
+                text = v == u"auto" ? tr("Following the child") : tr("Fixed at the levels set");
+            else if (n == u"whatisthis_choices")
+                text = tr("%1 pictures").arg(v);
+            else if (n == u"whatsound_choices")
+                text = tr("%1 words").arg(v);
+            combo->addItem(text, v);
+        }
+    } else {
+        delete combo;
+        auto* edit = new QLineEdit;
+        c.value = [edit] { return edit->text().trimmed(); };
+        c.set = [edit](const QString& v) { edit->setText(v); };
+        return edit;
+    }
+    c.value = [combo] { return combo->currentData().toString(); };
+    c.set = [combo](const QString& v) {
+        int i = combo->findData(v);
+        // A value the list lacks is still shown as it is, not changed behind the
+        // parent's back.
+        if (i < 0) {
+            combo->addItem(v, v);
+            i = combo->count() - 1;
+        }
+        combo->setCurrentIndex(i);
+    };
+    return combo;
+}
+
+void SettingsWindow::load() {
+    QStringList problems;
+    const Options options = readOptions({QStringLiteral("vellorin")}, &problems);
+    userPath_ = userSettingsPath();
+    systemPath_ = systemSettingsPath();
+    locked_ = lockedSettings();
+    const auto unreadable = [](const QString& path) {
+        if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink())
+            return false;
+        QString why;
+        readSettingsAt(path, &why);
+        return !why.isEmpty();
+    };
+    userUnreadable_ = unreadable(userPath_);
+    systemUnreadable_ = unreadable(systemPath_);
+    systemWritable_ = maySave(systemPath_);
+    fresh_ = false;
+
+    for (Control& c : controls_) {
+        c.set(settingValue(options, c.info.name));
+        const bool locked = locked_.contains(c.info.name);
+        c.widget->setEnabled(!locked || systemWritable_);
+        c.lockNote->setVisible(locked);
+        if (locked)
+            c.lockNote->setText(
+                systemWritable_
+                    ? tr("Locked for every user of this computer by the system's settings (%1): "
+                         "only “For every user of this computer” changes it.")
+                          .arg(systemPath_)
+                    : tr("Locked for every user of this computer by the system's settings (%1).")
+                          .arg(systemPath_));
+    }
+
+    if (userUnreadable_)
+        problems
+            << tr("Saving replaces %1: choose “Start from the defaults” first.").arg(userPath_);
+    problems_->setVisible(!problems.isEmpty());
+    QString text = tr("Some settings could not be read:");
+    for (const QString& p : std::as_const(problems))
+        text += QStringLiteral("\n• ") + p;
+    problemText_->setText(text);
+
+    if (!systemWritable_)
+#ifdef Q_OS_LINUX
+        systemNote_->setText(tr("Only an administrator can change the settings of every user "
+                                "(%1): start this program as one, for example with %2.")
+                                 .arg(systemPath_, QStringLiteral("pkexec ") +
+                                                       QCoreApplication::applicationFilePath()));
+#else
+        systemNote_->setText(tr("Only an administrator can change the settings of every user "
+                                "(%1): start this program as one.")
+                                 .arg(systemPath_));
+#endif
+    else if (systemUnreadable_)
+        systemNote_->setText(
+            tr("The settings of every user (%1) cannot be read, so they are not changed here.")
+                .arg(systemPath_));
+    else
+        systemNote_->setText(tr("“For every user of this computer” saves the settings shown in "
+                                "%1; a user's own saved settings still count, except for the "
+                                "locked ones.")
+                                 .arg(systemPath_));
+    updateButtons();
+}
+
+void SettingsWindow::updateButtons() {
+    save_->setEnabled(!userUnreadable_ || fresh_);
+    saveSystem_->setEnabled(systemWritable_ && !systemUnreadable_);
+}
+
+void SettingsWindow::startFromDefaults() {
+    const Options defaults;
+    for (Control& c : controls_)
+        if (!locked_.contains(c.info.name))
+            c.set(settingValue(defaults, c.info.name));
+    fresh_ = true;
+    updateButtons();
+    showStatus(tr("Every setting is back to its default; choose Save to keep them."), false);
+}
+
+void SettingsWindow::tryGame() {
+    const QString program = gameProgram();
+    if (!starter || !starter(program, flags())) {
+        showStatus(tr("The game %1 could not be started.").arg(program), true);
+        return;
+    }
+    QString text = tr("The game has started with the settings shown; nothing is saved.");
+    for (const Control& c : controls_)
+        if (c.info.name == u"lock" && c.value() == u"on")
+            text += u' ' + tr("To end it, hold %1 down for two seconds.").arg(wayOut);
+    showStatus(text, false);
+}
+
+void SettingsWindow::save(bool forEveryone) {
+    const QString path = forEveryone ? systemPath_ : userPath_;
+    // What the file holds now is kept; a file that cannot be read is replaced only when
+    // the parent chose to start again.
+    QByteArray old;
+    if (QFileInfo::exists(path)) {
+        QString why;
+        old = readContentFile(path, contentlimit::settings, &why);
+        if (!why.isEmpty()) {
+            if (forEveryone || !fresh_) {
+                showStatus(tr("Not saved: %1 cannot be read (%2).").arg(path, why), true);
+                return;
+            }
+            old.clear();
+        }
+    }
+    QList<SettingLine> lines;
+    for (const Control& c : controls_)
+        if (forEveryone || !locked_.contains(c.info.name))
+            lines.append({c.info.name, c.value(), c.info.help});
+    const QString why = writeSettingsFile(path, withSettings(old, lines), forEveryone);
+    if (!why.isEmpty()) {
+        showStatus(tr("Not saved: %1 (%2). The file is as it was.").arg(why, path), true);
+        return;
+    }
+    load();
+    showStatus(tr("Saved in %1. The game uses these settings from its next start.").arg(path),
+               false);
+}
+
+void SettingsWindow::showStatus(const QString& text, bool problem) {
+    status_->setText(text);
+    QPalette colours = palette();
+    if (problem)
+        colours.setColor(QPalette::WindowText, QColor(0xa0, 0x10, 0x10));
+    status_->setPalette(colours);
+    QFont font = status_->font();
+    font.setBold(problem);
+    status_->setFont(font);
+}

@@ -1,0 +1,69 @@
+// SPDX-FileCopyrightText: 2026 The Vellorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "options.h"
+
+#include <QStringList>
+#include <QWidget>
+#include <functional>
+#include <vector>
+
+class QFrame;
+class QLabel;
+class QPushButton;
+
+// Where a parent sees and changes the game's [play] settings: each one a control with
+// its help, in groups; tried in the game at once, or saved for this user or for every
+// user of the computer. The game itself only reads them.
+class SettingsWindow : public QWidget {
+    Q_OBJECT
+public:
+    // Starts `program` with `arguments` on its own; true when it started.
+    using Starter = std::function<bool(const QString& program, const QStringList& arguments)>;
+
+    explicit SettingsWindow(QWidget* parent = nullptr);
+
+    // How "Try the game" starts the game; tests put their own.
+    Starter starter;
+    // The game's executable, beside this program's.
+    static QString gameProgram();
+    // The settings shown, as the game's flags: --name=value for each, in its order.
+    QStringList flags() const;
+
+private:
+    struct Control {
+        SettingInfo info;
+        QWidget* widget = nullptr;
+        QLabel* lockNote = nullptr;
+        std::function<QString()> value;          // as a file writes it
+        std::function<void(const QString&)> set; // from a file's value
+    };
+
+    void build();
+    // Adds the setting's rows to the group; gives its title's label, if it has one.
+    QLabel* addControl(const SettingInfo& info, QWidget* group);
+    QWidget* makeControl(Control& c, const QString& title);
+    // Reads the files again and shows what the game would use.
+    void load();
+    void startFromDefaults();
+    void tryGame();
+    void save(bool forEveryone);
+    void updateButtons();
+    void showStatus(const QString& text, bool problem);
+
+    std::vector<Control> controls_;
+    QStringList locked_;
+    QString userPath_;
+    QString systemPath_;
+    bool userUnreadable_ = false;   // the user's file is there and cannot be read
+    bool systemUnreadable_ = false; // likewise the system's
+    bool systemWritable_ = false;
+    bool fresh_ = false; // the parent chose to start from the defaults
+    QFrame* problems_ = nullptr;
+    QLabel* problemText_ = nullptr;
+    QLabel* status_ = nullptr;
+    QLabel* systemNote_ = nullptr;
+    QPushButton* save_ = nullptr;
+    QPushButton* saveSystem_ = nullptr;
+};

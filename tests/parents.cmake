@@ -1,0 +1,17 @@
+# SPDX-FileCopyrightText: 2026 The Vellorin developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# vellorin-settings, the parents' program: its window and what it writes.
+vellorin_test(tst_parents LIBS parents)
+add_dependencies(tst_parents content_root content_db)
+# A parent's clicks on a real X server: French and the lock saved, then the game started
+# with them. Without xvfb-run the test fails rather than vanish.
+if(XVFB_RUN)
+    add_test(NAME e2e_parents
+             COMMAND ${XVFB_RUN} -a -s "-screen 0 1024x768x24 -noreset"
+                     ${CMAKE_CURRENT_SOURCE_DIR}/e2e-parents.sh $<TARGET_FILE:vellorin-settings>
+                     ${CMAKE_CURRENT_BINARY_DIR}/parents-screenshots)
+else()
+    add_test(NAME e2e_parents COMMAND sh -c "echo 'FAIL: xvfb-run is not installed'; exit 1")
+endif()
+set_tests_properties(e2e_parents PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy;${VELLORIN_TEST_LOCALE}"
+                     TIMEOUT 150 RESOURCE_LOCK xserver)

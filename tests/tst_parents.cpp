@@ -1,0 +1,573 @@
+// SPDX-FileCopyrightText: 2026 The Vellorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// vellorin-settings, the parents' window: each control writes its own key, a save keeps
+// the rest of the file and leaves it whole when it fails, "Try the game" passes the
+// settings shown as flags, the system's locked keys hold, a bad file is said, and every
+// text is in the desktop's language.
+#include "application.h"
+#include "contentroot.h"
+#include "language.h"
+#include "options.h"
+#include "settings.h"
+#include "settingsfile.h"
+#include "settingswindow.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QtTest>
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#ifdef Q_OS_LINUX
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#endif
+
+namespace {
+// The file permissions these tests set hold for a parent's own account, not for root,
+// which passes them: as root, the process gives up that right for good.
+bool actAsAUser() {
+#ifdef Q_OS_LINUX
+    if (::geteuid() != 0)
+        return true;
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct data[2] = {};
+    if (::syscall(SYS_capget, &header, data) != 0)
+        return false;
+    for (const int cap : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER}) {
+        data[cap / 32].effective &= ~(1u << (cap % 32));
+        data[cap / 32].permitted &= ~(1u << (cap % 32));
+        data[cap / 32].inheritable &= ~(1u << (cap % 32));
+    }
+    return ::syscall(SYS_capset, &header, data) == 0;
+#else
+    return true;
+#endif
+}
+
+QByteArray bytesOf(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(unreadable)");
+}
+
+// Every setting at the game's default, but for the changes.
+QHash<QString, QString> defaultsWith(const QHash<QString, QString>& changes) {
+    QHash<QString, QString> values;
+    for (const SettingInfo& info : settingInfos())
+        values.insert(info.name, changes.value(info.name, settingValue(Options(), info.name)));
+    return values;
+}
+
+// A value away from each setting's default.
+const QList<QPair<QString, QString>> awayFromDefault = {{"voice", "off"},
+                                                        {"scale", "1.25"},
+                                                        {"fullscreen", "on"},
+                                                        {"lock", "on"},
+                                                        {"language", "fr"},
+                                                        {"scan", "on"},
+                                                        {"scan_seconds", "4"},
+                                                        {"howmany_up_to", "5"},
+                                                        {"whatisthis_choices", "2"},
+                                                        {"shapecolor_find", "shape"},
+                                                        {"whatsound_choices", "2"},
+                                                        {"whatsound_pictures", "on"},
+                                                        {"feedback", "off"},
+                                                        {"level", "auto"},
+                                                        {"hint_seconds", "15"},
+                                                        {"dwell_seconds", "3"}};
+} // namespace
+
+class TestParents : public QObject {
+    Q_OBJECT
+    QTemporaryDir config;
+    QStringList started; // what the starter was given: the program, then its arguments
+
+    QString userFile() const {
+        return config.path() + QStringLiteral("/home/vellorin/vellorin.ini");
+    }
+    QString systemFile() const {
+        return config.path() + QStringLiteral("/system/vellorin/vellorin.ini");
+    }
+    static void put(const QString& path, const QByteArray& bytes) {
+        QDir().mkpath(QFileInfo(path).path());
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+    }
+    std::unique_ptr<SettingsWindow> window(bool succeeds = true) {
+        auto w = std::make_unique<SettingsWindow>();
+        w->starter = [this, succeeds](const QString& program, const QStringList& arguments) {
+            started = QStringList{program} + arguments;
+            return succeeds;
+        };
+        w->show();
+        return w;
+    }
+    template <class T = QWidget> static T* child(const SettingsWindow& w, const QString& name) {
+        T* found = w.findChild<T*>(name);
+        if (!found)
+            qWarning("no %s", qPrintable(name));
+        return found;
+    }
+    static QString text(const SettingsWindow& w, const QString& label) {
+        const QLabel* l = child<QLabel>(w, label);
+        return l && l->isVisible() ? l->text() : QString();
+    }
+    // Sets a control as a parent would: a click, a choice in a list, a number typed.
+    static void set(SettingsWindow& w, const QString& name, const QString& value) {
+        QWidget* control = child(w, name);
+        QVERIFY(control);
+        QVERIFY2(control->isEnabled(), qPrintable(name));
+        if (auto* box = qobject_cast<QCheckBox*>(control)) {
+            if (box->isChecked() != (value == u"on"))
+                QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
+            QCOMPARE(box->isChecked(), value == u"on");
+        } else if (auto* combo = qobject_cast<QComboBox*>(control)) {
+            const int i = combo->findData(value);
+            QVERIFY2(i >= 0, qPrintable(name + u'=' + value));
+            combo->setCurrentIndex(i);
+        } else if (auto* spin = qobject_cast<QSpinBox*>(control)) {
+            if (value == u"off") {
+                spin->setValue(spin->minimum());
+                QCOMPARE(spin->text(), spin->specialValueText());
+            } else {
+                spin->selectAll();
+                QTest::keyClicks(spin, value);
+                QTest::keyClick(spin, Qt::Key_Enter);
+                QCOMPARE(spin->value(), value.toInt());
+            }
+        } else {
+            QFAIL(qPrintable(QStringLiteral("%1 is no control a parent knows").arg(name)));
+        }
+    }
+    static void click(SettingsWindow& w, const QString& button) {
+        auto* b = child<QPushButton>(w, button);
+        QVERIFY(b);
+        QVERIFY2(b->isEnabled(), qPrintable(button));
+        QTest::mouseClick(b, Qt::LeftButton);
+    }
+    static QStringList problemsNow() {
+        QStringList problems;
+        readOptions({QStringLiteral("vellorin")}, &problems);
+        return problems;
+    }
+    // The user's file holds these values, and the game reads them so, with these
+    // problems only.
+    void userFileHolds(const QHash<QString, QString>& values, const QStringList& problems = {}) {
+        QString why;
+        const Settings file = readSettingsAt(userFile(), &why);
+        QCOMPARE(why, QString());
+        QStringList said;
+        const Options o = readOptions({QStringLiteral("vellorin")}, &said);
+        QCOMPARE(said, problems);
+        for (auto it = values.cbegin(); it != values.cend(); ++it) {
+            QVERIFY2(file.play.value(it.key()) == it.value(),
+                     qPrintable(it.key() + u'=' + file.play.value(it.key())));
+            QCOMPARE(settingValue(o, it.key()), it.value());
+        }
+    }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(config.isValid());
+        QVERIFY(actAsAUser());
+        setContentRoot(QStringLiteral(VELLORIN_SHIPPED_ROOT));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path() + QStringLiteral("/home")));
+        qputenv("XDG_CONFIG_DIRS", QFile::encodeName(config.path() + QStringLiteral("/system")));
+        QCOMPARE(userSettingsPath(), userFile());
+        QCOMPARE(systemSettingsPath(), systemFile());
+    }
+    void init() { clear(); }
+    // The temporary folder can be removed even when a test was run alone.
+    void cleanupTestCase() { clear(); }
+
+private:
+    void clear() {
+        // Whatever a test left, readable and gone.
+        for (const QString& folder : {QStringLiteral("/home"), QStringLiteral("/system")}) {
+            const QString path = config.path() + folder;
+            QDirIterator it(path, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System,
+                            QDirIterator::Subdirectories);
+            ::chmod(QFile::encodeName(path).constData(), 0755);
+            while (it.hasNext())
+                ::chmod(QFile::encodeName(it.next()).constData(), 0755);
+            QDir(path).removeRecursively();
+            QDir().mkpath(path);
+        }
+        started.clear();
+    }
+
+private slots:
+
+    // Each control, set by itself, saves its own key and no other; from a file that
+    // already has the key or not, with a comment and a key this program does not know,
+    // which stay.
+    void controlWritesItsKey_data() {
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("value");
+        for (const auto& [name, value] : awayFromDefault)
+            QTest::addRow("%s=%s", qPrintable(name), qPrintable(value))
+                << QByteArray() << name << value;
+        const QByteArray kept = "; the family's own note\n[play]\nmystery=42\n";
+        QTest::newRow("scale back to automatic")
+            << kept + "scale = 2\n"
+            << QStringLiteral("scale") << QStringLiteral("auto");
+        QTest::newRow("hint back to off")
+            << kept + "Hint_Seconds=20\n"
+            << QStringLiteral("hint_seconds") << QStringLiteral("off");
+        QTest::newRow("language back to automatic")
+            << kept + "language=de\n"
+            << QStringLiteral("language") << QStringLiteral("auto");
+        QTest::newRow("dwell from off, beside a note and another section")
+            << "[publisher]\n; not ours\nhome_page=x\n" + kept << QStringLiteral("dwell_seconds")
+            << QStringLiteral("5");
+    }
+    void controlWritesItsKey() {
+        QFETCH(QByteArray, before);
+        QFETCH(QString, name);
+        QFETCH(QString, value);
+        if (!before.isEmpty())
+            put(userFile(), before);
+        // The keys the game does not know are still said, and nothing more.
+        const QStringList problems = problemsNow();
+        auto w = window();
+        set(*w, name, value);
+        click(*w, QStringLiteral("save"));
+        QTRY_VERIFY(text(*w, QStringLiteral("status")).contains(userFile()));
+        QVERIFY(text(*w, QStringLiteral("status")).startsWith(u"Saved"));
+        userFileHolds(defaultsWith({{name, value}}), problems);
+        // The lines that were not a setting are there still, each as it was.
+        const QList<QByteArray> after = bytesOf(userFile()).split('\n');
+        for (const QByteArray& line : before.split('\n'))
+            if (!line.contains('=') || line.startsWith("mystery") || line.startsWith("home_page"))
+                QVERIFY2(after.contains(line), line.constData());
+    }
+
+    // Every setting the game has is shown, with its help under it; the table above
+    // sets each one.
+    void everySettingShown() {
+        auto w = window();
+        QStringList tested;
+        for (const auto& row : awayFromDefault)
+            tested << row.first;
+        for (const SettingInfo& info : settingInfos()) {
+            QWidget* control = child(*w, info.name);
+            QVERIFY2(control && control->isVisible() && control->isEnabled(),
+                     qPrintable(info.name));
+            QVERIFY2(!text(*w, info.name + QStringLiteral("-help")).isEmpty(),
+                     qPrintable(info.name));
+            QVERIFY2(tested.contains(info.name), qPrintable(info.name + " is not set above"));
+        }
+        // Languages by their own names; sizes as a share of the game's own.
+        const auto* languages = child<QComboBox>(*w, QStringLiteral("language"));
+        QStringList names;
+        for (int i = 0; i < languages->count(); ++i)
+            names << languages->itemText(i);
+        QCOMPARE(names,
+                 (QStringList{"Automatic (English)", "English", "Français", "Deutsch", "Español"}));
+        const auto* sizes = child<QComboBox>(*w, QStringLiteral("scale"));
+        QCOMPARE(sizes->count(), 16);
+        QCOMPARE(sizes->itemText(3), QStringLiteral("100%"));
+        QCOMPARE(sizes->itemData(3).toString(), QStringLiteral("1"));
+        QVERIFY(text(*w, QStringLiteral("lock-help")).contains(u"Ctrl+Shift+Q"));
+    }
+
+    // The pure form of a save: old bytes and values give the new bytes.
+    void withSettingsKeepsTheRest_data() {
+        QTest::addColumn<QByteArray>("old");
+        QTest::addColumn<QStringList>("lines"); // name=value
+        QTest::addColumn<QByteArray>("expected");
+        QTest::newRow("an empty file") << QByteArray() << QStringList{"voice=off", "lock=on"}
+                                       << QByteArray("[play]\n; voice help\nvoice=off\n"
+                                                     "; lock help\nlock=on\n");
+        QTest::newRow("in place; comments, other sections and unknown keys kept")
+            << QByteArray("; mine\n[publisher]\nhome_page=x\n\n[Play]\n; about the voice\n"
+                          "Voice =  on\nmystery=42\n# note\n\n[other]\nvoice=7\n")
+            << QStringList{"voice=off", "lock=on"}
+            << QByteArray("; mine\n[publisher]\nhome_page=x\n\n[Play]\n; about the voice\n"
+                          "Voice =  off\nmystery=42\n; lock help\nlock=on\n# note\n\n[other]\n"
+                          "voice=7\n");
+        QTest::newRow("no [play] yet, and no last newline")
+            << QByteArray("[other]\nk=v") << QStringList{"voice=off"}
+            << QByteArray("[other]\nk=v\n\n[play]\n; voice help\nvoice=off\n");
+        QTest::newRow("CRLF lines and a byte order mark")
+            << QByteArray("\xEF\xBB\xBF[play]\r\nvoice=on\r\n")
+            << QStringList{"voice=off", "lock=on"}
+            << QByteArray("\xEF\xBB\xBF[play]\r\nvoice=off\r\n; lock help\r\nlock=on\r\n");
+        QTest::newRow("a key twice: both")
+            << QByteArray("[play]\nvoice=on\n[play]\nvoice=\"on\"\n") << QStringList{"voice=off"}
+            << QByteArray("[play]\nvoice=off\n[play]\nvoice=off\n");
+        QTest::newRow("a setting outside a section is not [play]'s")
+            << QByteArray("voice=on\n") << QStringList{"voice=off"}
+            << QByteArray("voice=on\n\n[play]\n; voice help\nvoice=off\n");
+        QTest::newRow("a value cannot add a line")
+            << QByteArray("[play]\nvoice=on\n") << QStringList{"voice=off\n[locked]\nkeys=voice"}
+            << QByteArray("[play]\nvoice=off [locked] keys=voice\n");
+    }
+    void withSettingsKeepsTheRest() {
+        QFETCH(QByteArray, old);
+        QFETCH(QStringList, lines);
+        QFETCH(QByteArray, expected);
+        QList<SettingLine> settings;
+        for (const QString& l : lines) {
+            const QString name = l.section(u'=', 0, 0);
+            settings.append({name, l.section(u'=', 1), name + QStringLiteral(" help")});
+        }
+        QCOMPARE(withSettings(old, settings), expected);
+    }
+
+    // A save that cannot be made says why in the window and leaves the old file as it
+    // was, with nothing beside it.
+    void failedSave_data() {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("reason"); // a part of what is said
+        QTest::newRow("a read-only folder") << "folder"
+                                            << "Permission denied";
+        QTest::newRow("a read-only file") << "file"
+                                          << "not writable";
+        QTest::newRow("a full disk") << "full"
+                                     << "File too large";
+        QTest::newRow("its folder is a file") << "not a folder"
+                                              << "cannot be made";
+    }
+    void failedSave() {
+        QFETCH(QString, fault);
+        QFETCH(QString, reason);
+        const QByteArray old = "; ours\n[play]\nvoice=on\nmystery=1\n";
+        const QString folder = QFileInfo(userFile()).path();
+        // What must stay as it was: the file, or what is in the folder's place.
+        const QString kept = fault == u"not a folder" ? folder : userFile();
+        put(kept, old);
+        auto w = window();
+        set(*w, QStringLiteral("voice"), QStringLiteral("off"));
+        const QByteArray path = QFile::encodeName(kept);
+        if (fault == u"folder")
+            QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 0555), 0);
+        if (fault == u"file")
+            QCOMPARE(::chmod(path.constData(), 0444), 0);
+        rlimit limit{};
+        ::getrlimit(RLIMIT_FSIZE, &limit);
+        const rlimit was = limit;
+        if (fault == u"full") {
+            // Writes past a few bytes fail as on a full disk.
+            std::signal(SIGXFSZ, SIG_IGN);
+            limit.rlim_cur = 16;
+            QCOMPARE(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+        }
+        click(*w, QStringLiteral("save"));
+        ::setrlimit(RLIMIT_FSIZE, &was);
+        const QString said = text(*w, QStringLiteral("status"));
+        QVERIFY2(said.startsWith(u"Not saved: ") && said.contains(reason) &&
+                     said.contains(fault == u"not a folder" ? folder : userFile()) &&
+                     said.endsWith(u"The file is as it was."),
+                 qPrintable(said));
+        ::chmod(QFile::encodeName(folder).constData(), 0755);
+        QCOMPARE(bytesOf(kept), old);
+        QCOMPARE(QDir(QFileInfo(kept).path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QFileInfo(kept).fileName()});
+    }
+
+    // "Try the game" starts the game beside this program with the settings shown as
+    // flags, which the game understands, and saves nothing.
+    void tryTheGame() {
+        auto w = window();
+        const QHash<QString, QString> changes = {
+            {"language", "de"}, {"lock", "on"}, {"scale", "0.5"}, {"hint_seconds", "60"}};
+        for (auto it = changes.cbegin(); it != changes.cend(); ++it)
+            set(*w, it.key(), it.value());
+        click(*w, QStringLiteral("try"));
+        QTRY_VERIFY(!started.isEmpty());
+        QCOMPARE(started.first(), QCoreApplication::applicationDirPath() + "/vellorin");
+        const QHash<QString, QString> values = defaultsWith(changes);
+        QStringList flags;
+        for (const SettingInfo& info : settingInfos())
+            flags << QStringLiteral("--%1=%2").arg(info.name, values.value(info.name));
+        QCOMPARE(started.mid(1), flags);
+        QStringList problems;
+        const Options o = readOptions(started, &problems);
+        QCOMPARE(problems, QStringList());
+        QCOMPARE(settingValue(o, "language"), QStringLiteral("de"));
+        QVERIFY(text(*w, QStringLiteral("status")).contains(u"Ctrl+Shift+Q"));
+        QVERIFY(!QFileInfo::exists(userFile()));
+
+        auto failing = window(false);
+        click(*failing, QStringLiteral("try"));
+        QTRY_COMPARE(text(*failing, QStringLiteral("status")),
+                     QStringLiteral("The game %1 could not be started.").arg(started.first()));
+    }
+
+    // The keys the system's file locks are shown at its values, and a user cannot change
+    // them; one who may write the system's file changes them there, for every user.
+    void lockedKeys_data() {
+        QTest::addColumn<bool>("administrator");
+        QTest::newRow("a user") << false;
+        QTest::newRow("an administrator") << true;
+    }
+    void lockedKeys() {
+        QFETCH(bool, administrator);
+        const QByteArray system = "; the school's\n[play]\nlock=on\nlanguage=fr\nvoice=off\n"
+                                  "[locked]\nkeys=lock, language\n";
+        put(systemFile(), system);
+        put(userFile(), "[play]\nlanguage=de\n");
+        if (!administrator)
+            QCOMPARE(::chmod(QFile::encodeName(QFileInfo(systemFile()).path()).constData(), 0555),
+                     0);
+        auto w = window();
+        for (const QString& key : {QStringLiteral("lock"), QStringLiteral("language")}) {
+            QCOMPARE(child(*w, key)->isEnabled(), administrator);
+            QVERIFY2(text(*w, key + QStringLiteral("-locked")).contains(systemFile()),
+                     qPrintable(key));
+        }
+        QVERIFY(child<QCheckBox>(*w, QStringLiteral("lock"))->isChecked());
+        QCOMPARE(child<QComboBox>(*w, QStringLiteral("language"))->currentData().toString(),
+                 QStringLiteral("fr"));
+        QVERIFY(!child<QCheckBox>(*w, QStringLiteral("voice"))->isChecked());
+        QVERIFY(text(*w, QStringLiteral("voice-locked")).isEmpty());
+        QCOMPARE(child(*w, QStringLiteral("saveSystem"))->isEnabled(), administrator);
+        QCOMPARE(text(*w, QStringLiteral("systemNote")).startsWith(u"Only an administrator"),
+                 !administrator);
+        QVERIFY(text(*w, QStringLiteral("systemNote")).contains(systemFile()));
+
+        if (!administrator) {
+            // The user's own save leaves the locked keys alone.
+            set(*w, QStringLiteral("voice"), QStringLiteral("on"));
+            click(*w, QStringLiteral("save"));
+            QString why;
+            const Settings user = readSettingsAt(userFile(), &why);
+            QCOMPARE(user.play.value("language"), QStringLiteral("de"));
+            QVERIFY(!user.play.contains("lock"));
+            QCOMPARE(user.play.value("voice"), QStringLiteral("on"));
+            QCOMPARE(bytesOf(systemFile()), system);
+            return;
+        }
+        set(*w, QStringLiteral("language"), QStringLiteral("es"));
+        const QByteArray user = bytesOf(userFile());
+        click(*w, QStringLiteral("saveSystem"));
+        QTRY_VERIFY(text(*w, QStringLiteral("status")).contains(systemFile()));
+        QString why;
+        const Settings saved = readSettingsAt(systemFile(), &why);
+        QCOMPARE(why, QString());
+        QCOMPARE(saved.play.value("language"), QStringLiteral("es"));
+        QCOMPARE(saved.locked, (QStringList{"lock", "language"}));
+        QVERIFY(bytesOf(systemFile()).startsWith("; the school's\n"));
+        QCOMPARE(bytesOf(userFile()), user);
+        QCOMPARE(child<QComboBox>(*w, QStringLiteral("language"))->currentData().toString(),
+                 QStringLiteral("es"));
+        // Made anew under a strict umask, the system's file and its folder can still be
+        // read by every user.
+        QVERIFY(QDir(QFileInfo(systemFile()).path()).removeRecursively());
+        const mode_t mask = ::umask(077);
+        click(*w, QStringLiteral("saveSystem"));
+        ::umask(mask);
+        QVERIFY(QFileInfo::exists(systemFile()));
+        for (const QString& made : {systemFile(), QFileInfo(systemFile()).path()})
+            QVERIFY2(QFileInfo(made).permissions() & QFileDevice::ReadOther, qPrintable(made));
+    }
+
+    // A user's file the game cannot use is said with its path and why; one that cannot
+    // be read is replaced only once the parent starts from the defaults.
+    void badUserFile_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<bool>("savesAsItIs");
+        QTest::newRow("unreadable") << "unreadable"
+                                    << "the file cannot be read" << false;
+        QTest::newRow("over 64 KB") << "huge"
+                                    << "the file is larger than 64 KB" << false;
+        QTest::newRow("a pipe") << "fifo"
+                                << "it is not a file" << false;
+        QTest::newRow("a folder") << "folder"
+                                  << "it is not a file" << false;
+        QTest::newRow("a value not understood") << "[play]\nscale=7\nvoice=off\n"
+                                                << "\"7\" is not understood" << true;
+    }
+    void badUserFile() {
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        QFETCH(bool, savesAsItIs);
+        const QByteArray path = QFile::encodeName(userFile());
+        QDir().mkpath(QFileInfo(userFile()).path());
+        if (kind == u"unreadable") {
+            put(userFile(), "[play]\nvoice=off\n");
+            QCOMPARE(::chmod(path.constData(), 0200), 0);
+        } else if (kind == u"huge") {
+            put(userFile(), "[play]\nvoice=off\n" + QByteArray(70000, ';'));
+        } else if (kind == u"fifo") {
+            QCOMPARE(::mkfifo(path.constData(), 0644), 0);
+        } else if (kind == u"folder") {
+            QVERIFY(QDir().mkpath(userFile()));
+        } else {
+            put(userFile(), kind.toUtf8());
+        }
+        auto w = window();
+        const QString said = text(*w, QStringLiteral("problemText"));
+        QVERIFY2(said.contains(userFile()) && said.contains(reason), qPrintable(said));
+        QCOMPARE(child(*w, QStringLiteral("save"))->isEnabled(), savesAsItIs);
+        // The values shown are the ones the game uses: the defaults, and here the
+        // readable file's voice.
+        QCOMPARE(child<QCheckBox>(*w, QStringLiteral("voice"))->isChecked(), !savesAsItIs);
+        set(*w, QStringLiteral("scan"), QStringLiteral("on"));
+        click(*w, QStringLiteral("defaults"));
+        QVERIFY(!child<QCheckBox>(*w, QStringLiteral("scan"))->isChecked());
+        QVERIFY(child<QCheckBox>(*w, QStringLiteral("voice"))->isChecked());
+        click(*w, QStringLiteral("save"));
+        if (kind == u"folder") {
+            QVERIFY2(text(*w, QStringLiteral("status")).startsWith(u"Not saved"),
+                     qPrintable(text(*w, QStringLiteral("status"))));
+            QVERIFY(QFileInfo(userFile()).isDir());
+            return;
+        }
+        userFileHolds(defaultsWith({}));
+        QVERIFY(!child(*w, QStringLiteral("problems"))->isVisible());
+    }
+
+    // In each language of the game, the window's every text is that language's.
+    void inEachLanguage_data() {
+        QTest::addColumn<QString>("code");
+        for (const QString& code : language::shipped())
+            if (code != u"en")
+                QTest::newRow(qPrintable(code)) << code;
+    }
+    void inEachLanguage() {
+        QFETCH(QString, code);
+        // The texts of a window, in the order of its widgets; a language's own name is not
+        // translated.
+        const auto texts = [](const SettingsWindow& w) {
+            QStringList all{w.windowTitle()};
+            for (const QWidget* c : w.findChildren<QWidget*>()) {
+                if (const auto* l = qobject_cast<const QLabel*>(c))
+                    all << l->text();
+                else if (const auto* b = qobject_cast<const QAbstractButton*>(c))
+                    all << b->text();
+                else if (const auto* g = qobject_cast<const QGroupBox*>(c))
+                    all << g->title();
+                else if (const auto* s = qobject_cast<const QSpinBox*>(c))
+                    all << s->text();
+                else if (const auto* box = qobject_cast<const QComboBox*>(c))
+                    all << box->itemText(0) << box->itemText(box->count() - 1);
+            }
+            return all;
+        };
+        useLanguage(QStringLiteral("en"));
+        const QStringList english = texts(*window());
+        useLanguage(code);
+        const QStringList translated = texts(*window());
+        useLanguage(QStringLiteral("en"));
+        QCOMPARE(translated.size(), english.size());
+        for (qsizetype i = 0; i < english.size(); ++i) {
+            const bool words = std::any_of(english[i].begin(), english[i].end(),
+                                           [](QChar c) { return c.isLetter(); });
+            if (words && english[i] != u"Español")
+                QVERIFY2(translated[i] != english[i], qPrintable(english[i]));
+        }
+    }
+};
+
+QTEST_MAIN(TestParents)
+#include "tst_parents.moc"
