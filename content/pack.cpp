@@ -46,7 +46,8 @@ bool isPackName(const QString& name) {
 
 Pack findPack(const QString& name, QString* why) {
     QStringList places;
-    for (const QString& dir : QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation))
+    for (const QString& dir :
+         QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation))
         places << dir + QStringLiteral("/vellorin/packs");
     if (isPackName(name)) {
         for (const QString& place : std::as_const(places)) {
@@ -70,6 +71,25 @@ Pack findPack(const QString& name, QString* why) {
                                                "pictures, sounds and voice are used")
                .arg(name, places.join(QStringLiteral(", ")));
     return {};
+}
+
+QList<Pack> availablePacks() {
+    QList<Pack> packs;
+    QStringList names;
+    for (const QString& dir :
+         QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation)) {
+        const QDir place(dir + QStringLiteral("/vellorin/packs"));
+        for (const QFileInfo& info :
+             place.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
+            if (info.isSymLink() || !isPackName(info.fileName()) || names.contains(info.fileName()))
+                continue;
+            Pack pack{info.absoluteFilePath(), info.fileName(), {}};
+            readPackIni(pack);
+            packs << pack;
+            names << info.fileName();
+        }
+    }
+    return packs;
 }
 
 void setCurrentPack(const Pack& pack) {

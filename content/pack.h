@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QList>
 #include <QString>
 
 // A family's own pack: one folder under vellorin/packs/ in the user's data folder
@@ -21,6 +22,9 @@ bool isPackName(const QString& name);
 // The pack of that folder name, the user's first. Empty `folder` when there is none, or
 // it cannot be used; `why` then says so, naming where it was looked for.
 Pack findPack(const QString& name, QString* why);
+
+// Every pack a parent may choose, the user's first; a name in both is the user's.
+QList<Pack> availablePacks();
 
 // The pack the game plays with; an empty folder for none. Set once at start.
 void setCurrentPack(const Pack& pack);

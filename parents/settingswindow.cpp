@@ -4,6 +4,7 @@
 
 #include "contentfile.h"
 #include "language.h"
+#include "pack.h"
 #include "settings.h"
 #include "settingsfile.h"
 
@@ -294,6 +295,10 @@ QLabel* SettingsWindow::addControl(const SettingInfo& info, QWidget* group) {
         title = tr("Hint after a pause");
         help = tr("After this long with nothing chosen, the question is asked again and the "
                   "right choice gently marked.");
+    } else if (n == u"pack") {
+        title = tr("Our own recordings");
+        help = tr("A pack of the family's own recorded words: the game says a phrase in your "
+                  "voice where the pack has it, and in its own voice elsewhere.");
     } else if (n == u"dwell_seconds") {
         title = tr("Choose by resting the pointer");
         help = tr("For eye gaze or a head mouse: the pointer resting this long on a choice or "
@@ -372,6 +377,13 @@ QWidget* SettingsWindow::makeControl(Control& c, const QString& title) {
         for (const QString& code : codes)
             if (language::isShipped(code))
                 combo->addItem(ownName(code), code);
+    } else if (c.info.name == u"pack") {
+        combo->addItem(tr("None: the game's own voice"), QStringLiteral("none"));
+        for (const Pack& pack : availablePacks())
+            combo->addItem(pack.title == pack.folder.section(u'/', -1)
+                               ? pack.title
+                               : tr("%1 (%2)").arg(pack.title, pack.folder.section(u'/', -1)),
+                           pack.folder.section(u'/', -1));
     } else if (values == u"auto|factor") {
         combo->addItem(tr("Automatic (fits the screen)"), QStringLiteral("auto"));
         for (int quarters = 2; quarters <= 16; ++quarters)

@@ -75,26 +75,53 @@ dpkg-deb -x "$deb" "$tmp/root"
 lib=$tmp/root/usr/lib/vellorin
 
 # The content root travels whole with the program, and nothing else goes in it.
-for f in vellorin vellorin.ini data.mdb about/index.html sound/1.mid \
+for f in vellorin vellorin-settings vellorin.ini data.mdb about/index.html sound/1.mid \
     sound/howmany/dog_yes.wav sound/whatsound/1.wav images/wit/1.gif voice/en/number-1.wav; do
     [ -f "$lib/$f" ] || fail "the package lacks usr/lib/vellorin/$f"
 done
-extra=$(ls "$lib" | grep -vxE 'vellorin|vellorin\.ini|data\.mdb|about|images|sound|voice|lang' || true)
+extra=$(ls "$lib" | grep -vxE 'vellorin|vellorin-settings|vellorin\.ini|data\.mdb|about|images|sound|voice|lang' || true)
 [ -z "$extra" ] || fail "unexpected files in usr/lib/vellorin: $extra"
 
-# The game is the one program shipped: no tests, tools or benchmarks.
+# The game and the parents' program are the programs shipped: no tests, tools or benchmarks.
 programs=$(cd "$tmp/root" && find . -type f -perm -u+x | sort | tr '\n' ' ')
-[ "$programs" = "./usr/games/vellorin ./usr/lib/vellorin/vellorin " ] \
+[ "$programs" = "./usr/games/vellorin ./usr/games/vellorin-settings ./usr/lib/vellorin/vellorin ./usr/lib/vellorin/vellorin-settings " ] \
     || fail "unexpected programs in the package: $programs"
+
+# Each program has its menu entry, icon and manual page, and the entries and the
+# metainfo pass their validators.
+for tool in desktop-file-validate appstreamcli; do
+    command -v "$tool" >/dev/null || fail "$tool is not installed"
+done
+share=$tmp/root/usr/share
+for entry in org.vellorin.Vellorin org.vellorin.Vellorin.Settings; do
+    f=$share/applications/$entry.desktop
+    [ -f "$f" ] || fail "the package lacks $entry.desktop"
+    said=$(desktop-file-validate "$f" 2>&1 | grep -v ': hint: ' || true)
+    [ -z "$said" ] || fail "desktop-file-validate: $said"
+done
+grep -qx 'Exec=vellorin-settings' "$share/applications/org.vellorin.Vellorin.Settings.desktop" \
+    || fail "the parents' entry does not start vellorin-settings"
+grep -qx 'Categories=Settings;' "$share/applications/org.vellorin.Vellorin.Settings.desktop" \
+    || fail "the parents' entry is not under Settings"
+for icon in vellorin vellorin-settings; do
+    for size in 48 128 256; do
+        [ -f "$share/icons/hicolor/${size}x${size}/apps/$icon.png" ] || fail "no ${size}px $icon icon"
+    done
+    [ -f "$share/man/man6/$icon.6.gz" ] || fail "no manual page for $icon"
+done
+appstreamcli validate --no-net "$share/metainfo/org.vellorin.Vellorin.metainfo.xml" >"$tmp/appstream" 2>&1 \
+    || { cat "$tmp/appstream" >&2; fail "appstreamcli does not pass the metainfo"; }
 
 # Owned by root and writable by nobody else.
 bad_modes=$(dpkg-deb -c "$deb" | awk '$2 != "root/root" || $1 ~ /^.....w|^........w/')
 [ -z "$bad_modes" ] || fail "wrong owner or mode: $bad_modes"
 
-launcher=$tmp/root/usr/games/vellorin
-grep -qx 'exec "/usr/lib/vellorin/vellorin" "\$@"' "$launcher" \
-    || fail "the launcher does not start /usr/lib/vellorin/vellorin"
-sh -n "$launcher" || fail "the launcher is not a valid shell script"
+for program in vellorin vellorin-settings; do
+    launcher=$tmp/root/usr/games/$program
+    grep -qx "exec \"/usr/lib/vellorin/$program\" \"\\\$@\"" "$launcher" \
+        || fail "the launcher does not start /usr/lib/vellorin/$program"
+    sh -n "$launcher" || fail "the $program launcher is not a valid shell script"
+done
 
 # Qt comes from the dependency scan; the sound and database libraries, which the
 # program loads itself, from their packages' shlibs; the soundfont, the platform

@@ -59,7 +59,8 @@ inline void copyTree(const QString& from, const QString& to) {
     for (const QFileInfo& e : src.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
         if (e.isDir())
             copyTree(e.filePath(), to + u'/' + e.fileName());
-        else if (e.fileName() != u"vellorin") // the executable is not content
+        else if (e.fileName() != u"vellorin" && e.fileName() != u"vellorin-settings")
+            // the programs are not content
             QFile::copy(e.filePath(), to + u'/' + e.fileName());
     }
 }

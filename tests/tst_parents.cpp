@@ -79,7 +79,8 @@ const QList<QPair<QString, QString>> awayFromDefault = {{"voice", "off"},
                                                         {"feedback", "off"},
                                                         {"level", "auto"},
                                                         {"hint_seconds", "15"},
-                                                        {"dwell_seconds", "3"}};
+                                                        {"dwell_seconds", "3"},
+                                                        {"pack", "grandma"}};
 } // namespace
 
 class TestParents : public QObject {
@@ -179,6 +180,10 @@ private slots:
         setContentRoot(QStringLiteral(VELLORIN_SHIPPED_ROOT));
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path() + QStringLiteral("/home")));
         qputenv("XDG_CONFIG_DIRS", QFile::encodeName(config.path() + QStringLiteral("/system")));
+        // One pack of the family's to choose.
+        qputenv("XDG_DATA_HOME", QFile::encodeName(config.path() + QStringLiteral("/data")));
+        qputenv("XDG_DATA_DIRS", QFile::encodeName(config.path() + QStringLiteral("/nodata")));
+        QVERIFY(QDir().mkpath(config.path() + QStringLiteral("/data/vellorin/packs/grandma")));
         QCOMPARE(userSettingsPath(), userFile());
         QCOMPARE(systemSettingsPath(), systemFile());
     }
@@ -536,8 +541,8 @@ private slots:
     }
     void inEachLanguage() {
         QFETCH(QString, code);
-        // The texts of a window, in the order of its widgets; a language's own name is not
-        // translated.
+        // The texts of a window, in the order of its widgets; a language's own name and the
+        // family's pack are not translated.
         const auto texts = [](const SettingsWindow& w) {
             QStringList all{w.windowTitle()};
             for (const QWidget* c : w.findChildren<QWidget*>()) {
@@ -563,7 +568,7 @@ private slots:
         for (qsizetype i = 0; i < english.size(); ++i) {
             const bool words = std::any_of(english[i].begin(), english[i].end(),
                                            [](QChar c) { return c.isLetter(); });
-            if (words && english[i] != u"Español")
+            if (words && english[i] != u"Español" && english[i] != u"grandma")
                 QVERIFY2(translated[i] != english[i], qPrintable(english[i]));
         }
     }

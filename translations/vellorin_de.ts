@@ -561,6 +561,22 @@
         <source>“For every user of this computer” saves the settings shown in %1; a user&apos;s own saved settings still count, except for the locked ones.</source>
         <translation>„Für alle Benutzer dieses Computers“ speichert die gezeigten Einstellungen in %1; die eigenen gespeicherten Einstellungen eines Benutzers gelten weiterhin, außer den gesperrten.</translation>
     </message>
+    <message>
+        <source>Our own recordings</source>
+        <translation>Unsere eigenen Aufnahmen</translation>
+    </message>
+    <message>
+        <source>A pack of the family&apos;s own recorded words: the game says a phrase in your voice where the pack has it, and in its own voice elsewhere.</source>
+        <translation>Ein Paket mit den eigenen Aufnahmen der Familie: Das Spiel sagt einen Satz mit Ihrer Stimme, wo das Paket ihn hat, und sonst mit seiner eigenen Stimme.</translation>
+    </message>
+    <message>
+        <source>None: the game&apos;s own voice</source>
+        <translation>Keines: die Stimme des Spiels</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>SoundChannel</name>

@@ -561,6 +561,22 @@
         <source>“For every user of this computer” saves the settings shown in %1; a user&apos;s own saved settings still count, except for the locked ones.</source>
         <translation>«Para todos los usuarios de este ordenador» guarda los ajustes mostrados en %1; los ajustes guardados de cada usuario siguen contando, salvo los bloqueados.</translation>
     </message>
+    <message>
+        <source>Our own recordings</source>
+        <translation>Nuestras propias grabaciones</translation>
+    </message>
+    <message>
+        <source>A pack of the family&apos;s own recorded words: the game says a phrase in your voice where the pack has it, and in its own voice elsewhere.</source>
+        <translation>Un paquete con las palabras grabadas por la familia: el juego dice una frase con su voz donde el paquete la tiene, y con su propia voz en lo demás.</translation>
+    </message>
+    <message>
+        <source>None: the game&apos;s own voice</source>
+        <translation>Ninguno: la voz del juego</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>SoundChannel</name>

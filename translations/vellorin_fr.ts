@@ -561,6 +561,22 @@
         <source>“For every user of this computer” saves the settings shown in %1; a user&apos;s own saved settings still count, except for the locked ones.</source>
         <translation>«&#xa0;Pour tous les utilisateurs de cet ordinateur&#xa0;» enregistre les réglages affichés dans %1&#xa0;; les réglages que chaque utilisateur a enregistrés comptent toujours, sauf ceux qui sont verrouillés.</translation>
     </message>
+    <message>
+        <source>Our own recordings</source>
+        <translation>Nos propres enregistrements</translation>
+    </message>
+    <message>
+        <source>A pack of the family&apos;s own recorded words: the game says a phrase in your voice where the pack has it, and in its own voice elsewhere.</source>
+        <translation>Un paquet de mots enregistrés par la famille&#xa0;: le jeu dit une phrase avec votre voix là où le paquet l’a, et avec sa propre voix ailleurs.</translation>
+    </message>
+    <message>
+        <source>None: the game&apos;s own voice</source>
+        <translation>Aucun&#xa0;: la voix du jeu</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>SoundChannel</name>
