@@ -471,7 +471,9 @@ void SettingsWindow::load() {
 #ifdef Q_OS_LINUX
         systemNote_->setText(tr("Only an administrator can change the settings of every user "
                                 "(%1): start this program as one, for example with %2.")
-                                 .arg(systemPath_, QStringLiteral("pkexec ") +
+                                 // pkexec passes no display: the command names it.
+                                 .arg(systemPath_, QStringLiteral("pkexec env DISPLAY=$DISPLAY "
+                                                                  "XAUTHORITY=$XAUTHORITY ") +
                                                        QCoreApplication::applicationFilePath()));
 #else
         systemNote_->setText(tr("Only an administrator can change the settings of every user "
