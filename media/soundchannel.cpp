@@ -220,6 +220,8 @@ bool looksLikeMidi(const QByteArray& bytes) {
 // to its own format, so a long one costs memory in proportion.
 constexpr qint64 longestWaveSeconds = 600;
 
+} // namespace
+
 // Why a wave cannot be played, or empty text: its chunks, the sound data among them,
 // must all be there (SDL plays the part of a cut file it finds), and its format must be
 // one real sounds have: a rate of a few Hz would take SDL seconds and gigabytes to
@@ -268,6 +270,8 @@ QString waveProblem(const QByteArray& bytes) {
             .arg(longestWaveSeconds / 60);
     return {};
 }
+
+namespace {
 
 QString cannotOpen(const QString& name, const QString& why) {
     return QCoreApplication::translate("SoundChannel", "Cannot open %1: %2").arg(name, why);

@@ -9,6 +9,10 @@
 
 struct Mix_Chunk;
 
+// Why a wave file's bytes cannot be played, or empty text: the rules every wave the game
+// opens must pass (its chunks whole, a format real sounds have).
+QString waveProblem(const QByteArray& bytes);
+
 // One window's sound channel. Wave files play as chunks on the channel's own mixer
 // channel, so channels sound at the same time; MIDI files play through the one MIDI
 // synthesiser on the mixer's music stream, which one channel at a time can hold.

@@ -15,3 +15,5 @@ else()
 endif()
 set_tests_properties(e2e_parents PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy;${VELLORIN_TEST_LOCALE}"
                      TIMEOUT 150 RESOURCE_LOCK xserver)
+# A parent's recording made into a phrase the game can say.
+vellorin_test(tst_recording LIBS parents)

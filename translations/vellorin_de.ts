@@ -254,6 +254,21 @@
     </message>
 </context>
 <context>
+    <name>Recording</name>
+    <message>
+        <source>The sound has no usable format.</source>
+        <translation>Der Klang hat kein brauchbares Format.</translation>
+    </message>
+    <message>
+        <source>Only silence was heard: speak closer to the microphone and try again.</source>
+        <translation>Es war nur Stille zu hören: Sprechen Sie näher am Mikrofon und versuchen Sie es noch einmal.</translation>
+    </message>
+    <message>
+        <source>This is not a wave file of 16-bit sound the program can read.</source>
+        <translation>Das ist keine WAV-Datei in 16 Bit, die das Programm lesen kann.</translation>
+    </message>
+</context>
+<context>
     <name>Settings</name>
     <message>
         <source>Cannot read %1: %2</source>

@@ -254,6 +254,21 @@
     </message>
 </context>
 <context>
+    <name>Recording</name>
+    <message>
+        <source>The sound has no usable format.</source>
+        <translation>El sonido no tiene un formato utilizable.</translation>
+    </message>
+    <message>
+        <source>Only silence was heard: speak closer to the microphone and try again.</source>
+        <translation>Solo se oyó silencio: hable más cerca del micrófono y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>This is not a wave file of 16-bit sound the program can read.</source>
+        <translation>No es un archivo WAV de 16 bits que el programa pueda leer.</translation>
+    </message>
+</context>
+<context>
     <name>Settings</name>
     <message>
         <source>Cannot read %1: %2</source>

@@ -254,6 +254,21 @@
     </message>
 </context>
 <context>
+    <name>Recording</name>
+    <message>
+        <source>The sound has no usable format.</source>
+        <translation>Le son n’a pas de format utilisable.</translation>
+    </message>
+    <message>
+        <source>Only silence was heard: speak closer to the microphone and try again.</source>
+        <translation>Seul du silence a été entendu&#xa0;: parlez plus près du micro et recommencez.</translation>
+    </message>
+    <message>
+        <source>This is not a wave file of 16-bit sound the program can read.</source>
+        <translation>Ce n’est pas un fichier WAV en 16 bits que le programme peut lire.</translation>
+    </message>
+</context>
+<context>
     <name>Settings</name>
     <message>
         <source>Cannot read %1: %2</source>
