@@ -23,6 +23,11 @@
 #include <map>
 #include <memory>
 #include <sys/stat.h>
+#include <unistd.h>
+#ifdef Q_OS_LINUX
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#endif
 
 // The message of the PlatformError a step throws, or "(no error)".
 inline QString failure(const std::function<void()>& step) {
@@ -219,3 +224,24 @@ template <typename Form> struct WindowFixture {
         return left;
     }
 };
+
+// The file permissions these tests set hold for a parent's own account, not for root,
+// which passes them: as root, the process gives up that right for good.
+inline bool actAsAUser() {
+#ifdef Q_OS_LINUX
+    if (::geteuid() != 0)
+        return true;
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct data[2] = {};
+    if (::syscall(SYS_capget, &header, data) != 0)
+        return false;
+    for (const int cap : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER}) {
+        data[cap / 32].effective &= ~(1u << (cap % 32));
+        data[cap / 32].permitted &= ~(1u << (cap % 32));
+        data[cap / 32].inheritable &= ~(1u << (cap % 32));
+    }
+    return ::syscall(SYS_capset, &header, data) == 0;
+#else
+    return true;
+#endif
+}

@@ -1,9 +1,15 @@
 // SPDX-FileCopyrightText: 2026 The Vellorin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A parent's recording made into a phrase: trimmed, at most ten seconds, at -1 dBFS, and a
-// wave the game plays; silence is refused.
+// wave the game plays; silence is refused. Kept in the family's pack, where the game finds it.
+#include "contentroot.h"
+#include "language.h"
+#include "pack.h"
+#include "packwriter.h"
 #include "recording.h"
 #include "soundchannel.h"
+#include "testsupport.h"
+#include "voicecatalogue.h"
 
 #include <QtTest>
 #include <cmath>
@@ -25,7 +31,15 @@ QList<qint16> made(const QList<Part>& parts, int channels, int rate) {
 
 class TestRecording : public QObject {
     Q_OBJECT
+    QTemporaryDir data;
+
 private slots:
+    void initTestCase() {
+        qputenv("XDG_DATA_HOME", QFile::encodeName(data.path()));
+        qputenv("XDG_DATA_DIRS", QFile::encodeName(data.path() + QStringLiteral("/none")));
+        language::setCurrent(QStringLiteral("en"));
+    }
+
     void finish_data() {
         QTest::addColumn<QList<Part>>("parts");
         QTest::addColumn<int>("channels");
@@ -80,6 +94,79 @@ private slots:
         const recording::Result r = recording::finish(made({{0.5, 0.3}}, 1, 8000), 1, 8000);
         QByteArray cut = r.wave.left(r.wave.size() / 2);
         QVERIFY(!recording::readWave(cut, &s, &c, &hz, &why));
+    }
+
+    // Saved into the family's pack, the recording is what the game says for that phrase;
+    // taken away, the game's own voice says it again.
+    void keptInThePack() {
+        const QByteArray wave = recording::finish(made({{0.5, 0.3}}, 1, 22050), 1, 22050).wave;
+        const QString phrase = voicekey::number(1);
+        QString why;
+        QVERIFY2(packwriter::savePhrase("grandma", "en", phrase, wave, &why), qPrintable(why));
+        const QString saved = packwriter::folder("grandma") + "/voice/en/" + phrase + ".wav";
+        QFile f(saved);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), wave);
+        const Pack pack = findPack("grandma", &why);
+        QCOMPARE(pack.language, QStringLiteral("en"));
+        setCurrentPack(pack);
+        QCOMPARE(contentpath::voice(phrase), saved);
+        QVERIFY(packwriter::removePhrase("grandma", "en", phrase, &why));
+        QCOMPARE(contentpath::voice(phrase), contentpath::voice("en", phrase));
+        setCurrentPack({});
+    }
+
+    void refused_data() {
+        QTest::addColumn<QString>("pack");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("phrase");
+        QTest::addColumn<bool>("wave");
+        const QString one = voicekey::number(1);
+        QTest::newRow("a pack's name that is a path") << "../grandma"
+                                                      << "en" << one << true;
+        QTest::newRow("a phrase that is a path") << "grandma"
+                                                 << "en"
+                                                 << "../../pack" << true;
+        QTest::newRow("a phrase the game never says") << "grandma"
+                                                      << "en"
+                                                      << "hello" << true;
+        QTest::newRow("a language the game lacks") << "grandma"
+                                                   << "xx" << one << true;
+        QTest::newRow("not a wave") << "grandma"
+                                    << "en" << one << false;
+        QTest::newRow("a pack that is a link") << "linked"
+                                               << "en" << one << true;
+    }
+    // Nothing is written but a recording of a phrase, in the pack's own folder.
+    void refused() {
+        QFETCH(QString, pack);
+        QFETCH(QString, language);
+        QFETCH(QString, phrase);
+        QFETCH(bool, wave);
+        QDir().mkpath(data.path() + "/elsewhere");
+        QFile::link(data.path() + "/elsewhere", packwriter::folder("linked"));
+        const QByteArray bytes =
+            wave ? recording::finish(made({{0.5, 0.3}}, 1, 22050), 1, 22050).wave
+                 : QByteArray("RIFF....WAVEjunk");
+        QString why;
+        QVERIFY(!packwriter::savePhrase(pack, language, phrase, bytes, &why));
+        QVERIFY(!why.isEmpty());
+        QVERIFY(QDir(data.path() + "/elsewhere").isEmpty());
+    }
+
+    // A folder that cannot be written says so, and leaves no part of a file.
+    void readOnlyFolder() {
+        QVERIFY(actAsAUser());
+        const QString voices = packwriter::folder("shut") + "/voice/en";
+        QVERIFY(QDir().mkpath(voices));
+        QFile::setPermissions(voices, QFile::ReadOwner | QFile::ExeOwner);
+        QString why;
+        const QByteArray wave = recording::finish(made({{0.5, 0.3}}, 1, 22050), 1, 22050).wave;
+        const bool written = packwriter::savePhrase("shut", "en", voicekey::number(2), wave, &why);
+        QFile::setPermissions(voices, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QVERIFY(!written);
+        QVERIFY2(why.contains(u"cannot be written"), qPrintable(why));
+        QCOMPARE(QDir(voices).entryList(QDir::Files | QDir::Hidden), QStringList());
     }
 };
 

@@ -914,4 +914,35 @@
         <translation>; das Spiel läuft ohne diese Ansage weiter</translation>
     </message>
 </context>
+<context>
+    <name>packwriter</name>
+    <message>
+        <source>A pack&apos;s name may hold letters, digits, dashes, underscores and dots.</source>
+        <translation>Der Name eines Pakets darf Buchstaben, Ziffern, Bindestriche, Unterstriche und Punkte enthalten.</translation>
+    </message>
+    <message>
+        <source>The game has no such language.</source>
+        <translation>Das Spiel hat diese Sprache nicht.</translation>
+    </message>
+    <message>
+        <source>The game says no such phrase.</source>
+        <translation>Das Spiel sagt diesen Satz nicht.</translation>
+    </message>
+    <message>
+        <source>The pack&apos;s folder is a link; it is left alone.</source>
+        <translation>Der Ordner des Pakets ist ein Verweis; er wird nicht angerührt.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be made.</source>
+        <translation>Der Ordner %1 kann nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be taken away.</source>
+        <translation>%1 kann nicht entfernt werden.</translation>
+    </message>
+</context>
 </TS>

@@ -914,4 +914,35 @@
         <translation>; el juego sigue sin esa voz</translation>
     </message>
 </context>
+<context>
+    <name>packwriter</name>
+    <message>
+        <source>A pack&apos;s name may hold letters, digits, dashes, underscores and dots.</source>
+        <translation>El nombre de un paquete puede tener letras, cifras, guiones, guiones bajos y puntos.</translation>
+    </message>
+    <message>
+        <source>The game has no such language.</source>
+        <translation>El juego no tiene ese idioma.</translation>
+    </message>
+    <message>
+        <source>The game says no such phrase.</source>
+        <translation>El juego no dice esa frase.</translation>
+    </message>
+    <message>
+        <source>The pack&apos;s folder is a link; it is left alone.</source>
+        <translation>La carpeta del paquete es un enlace; no se toca.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be made.</source>
+        <translation>No se puede crear la carpeta %1.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>No se puede escribir %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be taken away.</source>
+        <translation>No se puede quitar %1.</translation>
+    </message>
+</context>
 </TS>

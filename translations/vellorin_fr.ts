@@ -914,4 +914,35 @@
         <translation>&#xa0;; le jeu continue sans cette voix</translation>
     </message>
 </context>
+<context>
+    <name>packwriter</name>
+    <message>
+        <source>A pack&apos;s name may hold letters, digits, dashes, underscores and dots.</source>
+        <translation>Le nom d’un paquet peut contenir des lettres, des chiffres, des tirets, des soulignés et des points.</translation>
+    </message>
+    <message>
+        <source>The game has no such language.</source>
+        <translation>Le jeu n’a pas cette langue.</translation>
+    </message>
+    <message>
+        <source>The game says no such phrase.</source>
+        <translation>Le jeu ne dit pas cette phrase.</translation>
+    </message>
+    <message>
+        <source>The pack&apos;s folder is a link; it is left alone.</source>
+        <translation>Le dossier du paquet est un lien&#xa0;; il n’est pas touché.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be made.</source>
+        <translation>Le dossier %1 ne peut pas être créé.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>%1 ne peut pas être écrit&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be taken away.</source>
+        <translation>%1 ne peut pas être retiré.</translation>
+    </message>
+</context>
 </TS>
