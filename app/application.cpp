@@ -25,6 +25,11 @@
 #include <QTimer>
 #include <QTranslator>
 
+GameForm* Windows::game(int place) const {
+    GameForm* const games[] = {form_howmany, form_wit, form_sac, form_ws};
+    return place >= 0 && place < 4 ? games[place] : nullptr;
+}
+
 void prepareApplication() {
     QApplication::setApplicationName(QStringLiteral("vellorin"));
     QApplication::setApplicationVersion(QStringLiteral("1.0"));

@@ -14,6 +14,7 @@ class Tform_howmany;
 class Tform_sac;
 class Tform_wit;
 class Tform_ws;
+class GameForm;
 
 // The five windows, created once at start-up in this order and kept until the end.
 struct Windows {
@@ -22,6 +23,9 @@ struct Windows {
     Tform_sac* form_sac = nullptr;
     Tform_wit* form_wit = nullptr;
     Tform_ws* form_ws = nullptr;
+    // A game by its place in the menu: 0 How many, 1 What is this, 2 Shape and Color,
+    // 3 What sound.
+    GameForm* game(int place) const;
 };
 
 // Sets the fonts every window uses.

@@ -97,9 +97,7 @@ GameForm::GameForm(const Look& look, QWidget* parent)
     button_hear->setAccessibleName(tr("Hear again"));
     gif_logo->setAccessibleName(QStringLiteral("Vellorin"));
 
-    ring_ = new KeyRing(this, [this] {
-        return QList<QWidget*>(choices_) << controls_ << button_hear << button_again << button_exit;
-    });
+    ring_ = new KeyRing(this, [this] { return ringControls(); });
     const auto busy = [this] {
         return channel_->isPlaying() || VoiceChannel::instance().isSpeaking();
     };
@@ -109,12 +107,7 @@ GameForm::GameForm(const Look& look, QWidget* parent)
         this, [this] { runGuarded([this] { giveHint(); }); }, busy);
     if (const int s = Levels::current().dwellSeconds; s > 0)
         dwell_ = new Dwell(
-            this,
-            [this] {
-                return QList<QWidget*>(choices_)
-                       << pointables_ << controls_ << button_hear << button_again << button_exit;
-            },
-            s * 1000);
+            this, [this] { return ringControls() << pointables_; }, s * 1000);
 }
 
 void GameForm::keyPressEvent(QKeyEvent* event) {

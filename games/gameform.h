@@ -131,6 +131,10 @@ protected:
 
 private:
     void runChoiceClick(int k);
+    // The ring's controls in its order: the choices, the game's own, hear again, again, exit.
+    QList<QWidget*> ringControls() const {
+        return QList<QWidget*>(choices_) << controls_ << button_hear << button_again << button_exit;
+    }
     // A round opens: the pause before a hint starts counting.
     void roundOpened();
     void giveHint();

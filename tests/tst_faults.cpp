@@ -598,8 +598,7 @@ void TestFaults::exitWorksWithoutTheGameFolder_data() {
 // itself is gone while the reward plays.
 void TestFaults::exitWorksWithoutTheGameFolder() {
     QFETCH(int, game);
-    GameForm* forms[] = {w.form_howmany, w.form_wit, w.form_sac, w.form_ws};
-    GameForm* form = forms[game];
+    GameForm* form = w.game(game);
     form->show();
     QTest::mouseClick(form->choice(form->answer()), Qt::LeftButton);
     QVERIFY(form->soundChannel()->isOpen());

@@ -43,10 +43,7 @@ class TestKeyboard : public QObject {
     std::unique_ptr<Tform_main> menu;
     Windows w;
 
-    GameForm* game(int g) const {
-        GameForm* forms[] = {w.form_howmany, w.form_wit, w.form_sac, w.form_ws};
-        return forms[g];
-    }
+    GameForm* game(int g) const { return w.game(g); }
     void open(int scanMs = 0) {
         menu.reset();
         GameForm::setScanning(scanMs);

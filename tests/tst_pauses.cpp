@@ -41,10 +41,7 @@ class TestPauses : public QObject {
     std::unique_ptr<Tform_main> menu;
     Windows w;
 
-    GameForm* game(int g) const {
-        GameForm* forms[] = {w.form_howmany, w.form_wit, w.form_sac, w.form_ws};
-        return forms[g];
-    }
+    GameForm* game(int g) const { return w.game(g); }
     void open(const Levels& levels) {
         menu.reset();
         Levels::set(levels);

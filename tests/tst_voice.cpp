@@ -42,10 +42,7 @@ class TestVoice : public QObject {
     Windows w;
     std::unique_ptr<QSignalSpy> said;
 
-    GameForm* game(int g) const {
-        GameForm* forms[] = {w.form_howmany, w.form_wit, w.form_sac, w.form_ws};
-        return forms[g];
-    }
+    GameForm* game(int g) const { return w.game(g); }
     QStringList saidFiles() const {
         QStringList files;
         for (const QList<QVariant>& args : *said)
