@@ -2,7 +2,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "voicecatalogue.h"
 
+#include <QRegularExpression>
+
 namespace voicekey {
+namespace {
+// "whatisthis-question-7", or "whatisthis-question-own-3" for a pack's third thing.
+QString thing(const char* prefix, int item) {
+    return item > ownBase
+               ? QStringLiteral("%1-own-%2").arg(QLatin1String(prefix)).arg(item - ownBase)
+               : QStringLiteral("%1-%2").arg(QLatin1String(prefix)).arg(item);
+}
+} // namespace
+
+bool isOwnPhrase(const QString& phrase) {
+    static const QRegularExpression own(QStringLiteral(
+        "^(whatisthis-question|whatisthis-yes|feedback-whatisthis|whatsound|feedback-whatsound)"
+        "-own-[1-9][0-9]{0,5}$"));
+    return own.match(phrase).hasMatch();
+}
+
 QString menu(int game) {
     static const char* const names[] = {"howmany", "whatisthis", "shapecolor", "whatsound"};
     return game >= 1 && game <= 4 ? QStringLiteral("menu-") + QLatin1String(names[game - 1])
@@ -18,16 +36,16 @@ QString howManyYes(int count, int pictureFrame) {
     return QStringLiteral("howmany-yes-%1-%2").arg(count).arg(pictureFrame);
 }
 QString whatIsThisQuestion(int item) {
-    return QStringLiteral("whatisthis-question-%1").arg(item);
+    return thing("whatisthis-question", item);
 }
 QString whatIsThisYes(int item) {
-    return QStringLiteral("whatisthis-yes-%1").arg(item);
+    return thing("whatisthis-yes", item);
 }
 QString shapeColor(int color, int shape) {
     return QStringLiteral("shapecolor-%1-%2").arg(color).arg(shape);
 }
 QString whatSound(int key) {
-    return QStringLiteral("whatsound-%1").arg(key);
+    return thing("whatsound", key);
 }
 QString praise(int n) {
     return QStringLiteral("praise-%1").arg(n);
@@ -42,7 +60,7 @@ QString wrongNumber(int n) {
     return QStringLiteral("feedback-howmany-%1").arg(n);
 }
 QString wrongThing(int item) {
-    return QStringLiteral("feedback-whatisthis-%1").arg(item);
+    return thing("feedback-whatisthis", item);
 }
 QString wrongFigure(int color, int shape) {
     return QStringLiteral("feedback-shapecolor-%1-%2").arg(color).arg(shape);
@@ -54,7 +72,7 @@ QString wrongShape(int shape) {
     return QStringLiteral("feedback-shape-%1").arg(shape);
 }
 QString wrongSound(int key) {
-    return QStringLiteral("feedback-whatsound-%1").arg(key);
+    return thing("feedback-whatsound", key);
 }
 
 QStringList all() {

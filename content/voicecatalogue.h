@@ -8,6 +8,15 @@
 // The phrases the games speak, by key; a key and the language give the file
 // (contentpath::voice). tools/voices/<language>.txt holds the words of each key.
 namespace voicekey {
+// A family's pack numbers its own things from 1; the game counts them from ownBase + 1,
+// so their phrases ("whatisthis-question-own-3") never take the name of one of its own.
+inline constexpr int ownBase = 1000;
+inline constexpr int ownThing(int packKey) {
+    return ownBase + packKey;
+}
+// Whether the phrase is one of a pack's own things: the five phrases below of an item
+// above ownBase.
+bool isOwnPhrase(const QString& phrase);
 QString menu(int game); // 1 How many, 2 What is this, 3 Shape and Color, 4 What sound
 QString howManyQuestion(int pictureFrame);       // "How many apples?"
 QString number(int n);                           // "Five"

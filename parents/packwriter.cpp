@@ -26,7 +26,7 @@ bool checked(const QString& pack, const QString& language, const QString& phrase
         *why = tr("A pack's name may hold letters, digits, dashes, underscores and dots.");
     else if (!language::isShipped(language))
         *why = tr("The game has no such language.");
-    else if (!voicekey::all().contains(phrase))
+    else if (!voicekey::all().contains(phrase) && !voicekey::isOwnPhrase(phrase))
         *why = tr("The game says no such phrase.");
     else if (QFileInfo(folder(pack)).isSymLink())
         *why = tr("The pack's folder is a link; it is left alone.");
@@ -86,5 +86,33 @@ bool removePhrase(const QString& pack, const QString& language, const QString& p
         return false;
     }
     return true;
+}
+
+// Not built yet.
+bool pictures(const QString&, QList<Thing>*, QString* why) {
+    *why = tr("Not built yet.");
+    return false;
+}
+bool sounds(const QString&, QList<Thing>*, QString* why) {
+    *why = tr("Not built yet.");
+    return false;
+}
+int addPicture(const QString&, const QString&, const QImage&, const QRect&, const QString&,
+               const QByteArray&, const QByteArray&, QString* why) {
+    *why = tr("Not built yet.");
+    return 0;
+}
+int addSound(const QString&, const QString&, const QByteArray&, const QString&, const QByteArray&,
+             QString* why) {
+    *why = tr("Not built yet.");
+    return 0;
+}
+bool removePicture(const QString&, int, QString* why) {
+    *why = tr("Not built yet.");
+    return false;
+}
+bool removeSound(const QString&, int, QString* why) {
+    *why = tr("Not built yet.");
+    return false;
 }
 } // namespace packwriter

@@ -3,6 +3,9 @@
 #pragma once
 
 #include <QByteArray>
+#include <QImage>
+#include <QList>
+#include <QRect>
 #include <QString>
 
 // Writes a family's recordings into their own pack, in the user's data folder
@@ -18,4 +21,31 @@ bool savePhrase(const QString& pack, const QString& language, const QString& phr
 // Takes the recording away: the game's own voice says the phrase again.
 bool removePhrase(const QString& pack, const QString& language, const QString& phrase,
                   QString* why);
+
+// One of the pack's own things: a picture for What is this or a sound for What sound,
+// with its word. Keys run from 1 in each table of the pack's data.mdb.
+struct Thing {
+    int key = 0;
+    QString word;
+};
+// The pack's pictures and sounds as its data.mdb lists them; empty for a pack with none.
+// False, and `why`, when the pack's database cannot be read.
+bool pictures(const QString& pack, QList<Thing>* things, QString* why);
+bool sounds(const QString& pack, QList<Thing>* things, QString* why);
+
+// Adds a picture: `square` is the part of `image` to keep, in the image's own pixels. Makes
+// images/wit/<key>.gif (100x100) and <key>@2x.gif (200x200), the thing's phrases in
+// `language` from the recordings (`wordWave` says the word; `questionWave`, which may be
+// empty, asks "Where is ...?"; without it the word asks), then its row in data.mdb, last,
+// so the game never lists a thing whose files are not all there. The new key, or 0 and `why`.
+int addPicture(const QString& pack, const QString& language, const QImage& image,
+               const QRect& square, const QString& word, const QByteArray& wordWave,
+               const QByteArray& questionWave, QString* why);
+// Adds a sound (a wave the game can play, from recording::finish or an import) with its
+// word and the word's recording: sound/whatsound/<key>.wav, its phrases, then its row.
+int addSound(const QString& pack, const QString& language, const QByteArray& soundWave,
+             const QString& word, const QByteArray& wordWave, QString* why);
+// Take a thing away: its row first, then its files.
+bool removePicture(const QString& pack, int key, QString* why);
+bool removeSound(const QString& pack, int key, QString* why);
 } // namespace packwriter
