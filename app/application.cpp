@@ -128,9 +128,10 @@ int runApplication(const QStringList& arguments, const std::function<QStringList
         setCurrentPack({});
         if (!options.pack.isEmpty()) {
             QString why;
-            const Pack pack = findPack(options.pack, &why);
+            Pack pack = findPack(options.pack, &why);
             if (!why.isEmpty())
                 reports << why;
+            pack.withBuiltin = options.packWithBuiltin;
             setCurrentPack(pack);
         }
         const bool full = options.fullScreen || options.lock;

@@ -250,6 +250,12 @@ const std::vector<Setting>& settingTable() {
                                                     "digits, dashes, underscores and dots)"),
                                      o.pack.isEmpty() ? QStringLiteral("none") : o.pack);
          }},
+        {"pack_with_builtin",
+         "The pack's pictures and sounds are played among the game's own (on), or alone (off).",
+         "on|off",
+         [](Options& o, const QString& v, const QString& w, QStringList* p) {
+             onOff(v, w, o.packWithBuiltin, p);
+         }},
     };
     return table;
 }
@@ -529,6 +535,8 @@ QString settingValue(const Options& o, const QString& name) {
         return offOr(o.dwellSeconds);
     if (name == u"pack")
         return o.pack.isEmpty() ? QStringLiteral("none") : o.pack;
+    if (name == u"pack_with_builtin")
+        return onOff(o.packWithBuiltin);
     return {};
 }
 

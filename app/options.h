@@ -26,6 +26,7 @@ struct Options {
     int hintSeconds = 0;    // hint_seconds=off|5..60: a long pause asks again with a mark; 0 off
     int dwellSeconds = 0;   // dwell_seconds=off|1..5: a resting pointer chooses; 0 off
     QString pack;           // pack=none|<folder name>: a family's own pack; empty is none
+    bool packWithBuiltin = true; // pack_with_builtin=on|off: the pack's things among the game's
 };
 
 // The options from the settings file and the command line (the program's name

@@ -4,6 +4,7 @@
 
 #include "language.h"
 #include "pack.h"
+#include "voicecatalogue.h"
 
 #include "platformerror.h"
 
@@ -88,12 +89,17 @@ QString rewardSound() {
     return QStringLiteral("sound/howmany/dog_yes.wav");
 }
 QString whatSound(int key) {
+    if (key > voicekey::ownBase)
+        return packSound(key - voicekey::ownBase);
     return QStringLiteral("sound/whatsound/%1.wav").arg(key);
 }
 QString witPicture(const QString& key) {
     return QStringLiteral("images/wit/") + key + QStringLiteral(".gif");
 }
 QString whatSoundPicture(int key) {
+    // A pack's sound has no picture: its word is shown alone.
+    if (key > voicekey::ownBase)
+        return QString();
     return QStringLiteral("images/ws/%1.gif").arg(key);
 }
 QString voice(const QString& language, const QString& phrase) {

@@ -100,6 +100,18 @@ const Pack& currentPack() {
     return current;
 }
 
+QString packWords() {
+    return current.folder + QStringLiteral("/data.mdb");
+}
+
+QString packPicture(int packKey) {
+    return current.folder + QStringLiteral("/images/wit/%1.gif").arg(packKey);
+}
+
+QString packSound(int packKey) {
+    return current.folder + QStringLiteral("/sound/whatsound/%1.wav").arg(packKey);
+}
+
 QString packVoice(const QString& phrase) {
     if (current.folder.isEmpty() || current.language != language::current())
         return {};

@@ -13,6 +13,7 @@ struct Pack {
     QString folder;   // absolute
     QString title;    // pack.ini's name, shown to parents; the folder's name when it has none
     QString language; // pack.ini's language: whose words and recordings it holds
+    bool withBuiltin = true; // its pictures and sounds are played among the game's own
 };
 
 // Whether a pack's folder name may be used: letters, digits, '-', '_' and '.', not
@@ -30,6 +31,10 @@ QList<Pack> availablePacks();
 void setCurrentPack(const Pack& pack);
 const Pack& currentPack();
 
+// The pack's own things, by the key in its data.mdb, and that database.
+QString packWords();
+QString packPicture(int packKey); // images/wit/<key>.gif in the pack
+QString packSound(int packKey);   // sound/whatsound/<key>.wav
 // The pack's recording of a phrase in the language in use, or empty: only when the pack is
 // in that language and the file is one the game may read.
 QString packVoice(const QString& phrase);

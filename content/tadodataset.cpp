@@ -17,6 +17,8 @@
 #define SQLITE_HAS_CODEC 1
 #include <sqlite3.h>
 
+#include <map>
+#include <memory>
 #include <mutex>
 
 #ifdef Q_OS_UNIX
@@ -30,9 +32,10 @@ namespace {
     X(sqlite3_key)                                                                                 \
     X(sqlite3_exec)                                                                                \
     X(sqlite3_prepare_v2)                                                                          \
-    X(sqlite3_finalize) X(sqlite3_step) X(sqlite3_bind_int) X(sqlite3_bind_text)                   \
-        X(sqlite3_column_count) X(sqlite3_column_name) X(sqlite3_column_text)                      \
-            X(sqlite3_column_bytes)
+    X(sqlite3_finalize)                                                                            \
+    X(sqlite3_step)                                                                                \
+    X(sqlite3_bind_int) X(sqlite3_bind_text) X(sqlite3_column_count) X(sqlite3_column_name)        \
+        X(sqlite3_column_text) X(sqlite3_column_bytes)
 
 // The database library's functions, loaded with the first lookup.
 struct SqlApi {
@@ -58,14 +61,14 @@ QString databaseName() {
     return contentpath::words();
 }
 
-PlatformError cannotOpen(const QString& why) {
+PlatformError cannotOpen(const QString& name, const QString& why) {
     return PlatformError(
-        QCoreApplication::translate("TADODataSet", "Cannot open %1: %2").arg(databaseName(), why));
+        QCoreApplication::translate("TADODataSet", "Cannot open %1: %2").arg(name, why));
 }
 
-PlatformError damaged(const QString& why) {
+PlatformError damaged(const QString& name, const QString& why) {
     return PlatformError(
-        QCoreApplication::translate("TADODataSet", "%1 is damaged: %2").arg(databaseName(), why));
+        QCoreApplication::translate("TADODataSet", "%1 is damaged: %2").arg(name, why));
 }
 
 PlatformError refusedWhileOpen() {
@@ -87,7 +90,7 @@ struct FileIdentity {
     bool operator==(const FileIdentity&) const = default;
 };
 
-FileIdentity identify(const QFileInfo& info, const QString& password) {
+FileIdentity identify(const QFileInfo& info, const QString& password, const QString& name) {
     FileIdentity id;
     id.path = info.absoluteFilePath();
     id.passwordDigest = QCryptographicHash::hash(password.toUtf8(), QCryptographicHash::Sha256);
@@ -102,7 +105,8 @@ FileIdentity identify(const QFileInfo& info, const QString& password) {
 #endif
     QFile file(id.path);
     if (!file.open(QIODevice::ReadOnly))
-        throw cannotOpen(QCoreApplication::translate("TADODataSet", "the file cannot be read"));
+        throw cannotOpen(name,
+                         QCoreApplication::translate("TADODataSet", "the file cannot be read"));
     id.head = file.read(16);
     return id;
 }
@@ -114,23 +118,31 @@ FileIdentity identify(const QFileInfo& info, const QString& password) {
 // fault is read afresh at the next Open.
 class SharedConnection {
 public:
-    static SharedConnection& instance() {
-        static SharedConnection c;
-        return c;
+    // One connection for each database file: the game's words and a pack's are read in
+    // turn, and neither derives its key again for the other.
+    static SharedConnection& forFile(const QString& path) {
+        static std::mutex all;
+        static std::map<QString, std::unique_ptr<SharedConnection>> connections;
+        const std::lock_guard lock(all);
+        std::unique_ptr<SharedConnection>& c = connections[path];
+        if (!c)
+            c.reset(new SharedConnection);
+        return *c;
     }
     ~SharedConnection() { drop(); }
 
     std::mutex& mutex() { return mutex_; }
 
-    sqlite3* connect(const FileIdentity& id, const QString& password) {
+    sqlite3* connect(const FileIdentity& id, const QString& password, const QString& name) {
+        name_ = name;
         if (db_ && id == id_)
             return db_;
         drop();
         const QString missing = loadSqlLibrary();
         if (!missing.isEmpty())
-            throw cannotOpen(
-                QCoreApplication::translate("TADODataSet", "the database library is missing: %1")
-                    .arg(missing));
+            throw cannotOpen(name_, QCoreApplication::translate(
+                                        "TADODataSet", "the database library is missing: %1")
+                                        .arg(missing));
         sqlite3* db = nullptr;
         // Plain read-only: no create flag, so a missing file is never made, and no
         // "immutable", so SQLite still notices a file changed in place.
@@ -138,13 +150,15 @@ public:
                                              SQLITE_OPEN_READONLY, nullptr);
         if (rc != SQLITE_OK) {
             sql().sqlite3_close_v2(db);
-            throw cannotOpen(QCoreApplication::translate("TADODataSet", "the file cannot be read"));
+            throw cannotOpen(name_,
+                             QCoreApplication::translate("TADODataSet", "the file cannot be read"));
         }
         db_ = db;
         const QByteArray key = password.toUtf8();
         if (sql().sqlite3_key(db_, key.constData(), static_cast<int>(key.size())) != SQLITE_OK)
-            throw cannotOpen(QCoreApplication::translate(
-                "TADODataSet", "the database library refused the password"));
+            throw cannotOpen(
+                name_, QCoreApplication::translate("TADODataSet",
+                                                   "the database library refused the password"));
         exec("PRAGMA query_only=1");
         exec("PRAGMA temp_store=MEMORY");
         // The first read decrypts page one; a wrong password and a foreign file fail
@@ -153,15 +167,17 @@ public:
                                              nullptr, nullptr);
         if (first == SQLITE_NOTADB)
             throw cannotOpen(
-                QCoreApplication::translate("TADODataSet",
-                                            "the password in %1 does not open it, or it is damaged")
-                    .arg(QLatin1String(contentpath::settingsFile)));
+                name_, QCoreApplication::translate(
+                           "TADODataSet", "the password in %1 does not open it, or it is damaged")
+                           .arg(QLatin1String(contentpath::settingsFile)));
         if (first != SQLITE_OK)
-            throw damaged(QCoreApplication::translate("TADODataSet", "part of it cannot be read"));
+            throw damaged(name_,
+                          QCoreApplication::translate("TADODataSet", "part of it cannot be read"));
         // Read every page once, so a truncated or altered file fails now rather than
         // in the middle of some later round.
         if (!quickCheckPasses())
-            throw damaged(QCoreApplication::translate("TADODataSet", "part of it cannot be read"));
+            throw damaged(name_,
+                          QCoreApplication::translate("TADODataSet", "part of it cannot be read"));
         id_ = id;
         return db_;
     }
@@ -176,8 +192,8 @@ public:
 private:
     void exec(const char* statement) {
         if (sql().sqlite3_exec(db_, statement, nullptr, nullptr, nullptr) != SQLITE_OK)
-            throw cannotOpen(QCoreApplication::translate(
-                "TADODataSet", "the database library refused to read it"));
+            throw cannotOpen(name_, QCoreApplication::translate(
+                                        "TADODataSet", "the database library refused to read it"));
     }
 
     bool quickCheckPasses() {
@@ -197,6 +213,7 @@ private:
     std::mutex mutex_;
     sqlite3* db_ = nullptr;
     FileIdentity id_;
+    QString name_; // what a report calls the file
 };
 
 bool hasTable(sqlite3* db, const char* table) {
@@ -227,6 +244,7 @@ struct TADODataSet::Impl {
     ContentTable table = ContentTable::wit;
     int key = 0;
     bool open = false;
+    QString database; // a pack's data.mdb; empty for the game's own words
     QStringList columns;
     QStringList values; // empty when the result has no row
 
@@ -234,6 +252,58 @@ struct TADODataSet::Impl {
     const char* query() const {
         return table == ContentTable::wit ? "select * from wit where wit_path = ?"
                                           : "select * from ws where ws_path = ?";
+    }
+    const char* everyRow() const {
+        return table == ContentTable::wit ? "select wit_path, wit_name from wit order by wit_path"
+                                          : "select ws_path, ws_name from ws order by ws_path";
+    }
+    QString shown() const { return database.isEmpty() ? databaseName() : database; }
+    QString path() const {
+        return database.isEmpty() ? contentRoot() + u'/' + databaseName() : database;
+    }
+
+    // Runs `step` on the file's shared connection, held for the whole step; every error
+    // drops the connection, so a file put right is read afresh next time.
+    template <typename Step> void withConnection(Step step) {
+        const QString file = path();
+        SharedConnection& shared = SharedConnection::forFile(file);
+        const std::lock_guard lock(shared.mutex());
+        try {
+            const QFileInfo info(file);
+            if (!info.exists())
+                throw cannotOpen(shown(),
+                                 QCoreApplication::translate("TADODataSet", "no such file"));
+            if (!info.isFile())
+                throw cannotOpen(shown(),
+                                 QCoreApplication::translate("TADODataSet", "it is not a file"));
+            const QString password = readSettings().databasePassword;
+            if (password.isEmpty())
+                throw PlatformError(
+                    QCoreApplication::translate("TADODataSet", "%1 has no database password")
+                        .arg(QLatin1String(contentpath::settingsFile)));
+            if (info.size() == 0)
+                throw damaged(shown(),
+                              QCoreApplication::translate("TADODataSet", "the file is empty"));
+            // Every page is checked at the first lookup: a huge file would freeze the round.
+            const QString tooLarge = contentFileProblem(info.filePath(), contentlimit::database);
+            if (!tooLarge.isEmpty())
+                throw cannotOpen(shown(), tooLarge);
+            step(shared.connect(identify(info, password, shown()), password, shown()));
+        } catch (...) {
+            shared.drop();
+            throw;
+        }
+    }
+
+    void prepare(sqlite3* db, const char* text, Statement& st) const {
+        if (sql().sqlite3_prepare_v2(db, text, -1, st.out(), nullptr) == SQLITE_OK)
+            return;
+        if (!hasTable(db, tableName()))
+            throw damaged(shown(), QCoreApplication::translate("TADODataSet", "it has no table %1")
+                                       .arg(QLatin1String(tableName())));
+        throw damaged(shown(), QCoreApplication::translate("TADODataSet",
+                                                           "its table %1 has the wrong columns")
+                                   .arg(QLatin1String(tableName())));
     }
 };
 
@@ -251,6 +321,12 @@ void TADODataSet::setLookup(ContentTable table, int key) {
     d->hasLookup = true;
 }
 
+void TADODataSet::setDatabase(const QString& path) {
+    if (d->open)
+        throw refusedWhileOpen();
+    d->database = path;
+}
+
 void TADODataSet::Open() {
     if (d->open)
         throw refusedWhileOpen();
@@ -258,38 +334,10 @@ void TADODataSet::Open() {
         throw PlatformError(
             QCoreApplication::translate("TADODataSet",
                                         "Cannot open a lookup in %1 before it is given a key")
-                .arg(databaseName()));
-
-    SharedConnection& shared = SharedConnection::instance();
-    const std::lock_guard lock(shared.mutex());
-    try {
-        const QFileInfo info(contentRoot() + u'/' + databaseName());
-        if (!info.exists())
-            throw cannotOpen(QCoreApplication::translate("TADODataSet", "no such file"));
-        if (!info.isFile())
-            throw cannotOpen(QCoreApplication::translate("TADODataSet", "it is not a file"));
-        const QString password = readSettings().databasePassword;
-        if (password.isEmpty())
-            throw PlatformError(
-                QCoreApplication::translate("TADODataSet", "%1 has no database password")
-                    .arg(QLatin1String(contentpath::settingsFile)));
-        if (info.size() == 0)
-            throw damaged(QCoreApplication::translate("TADODataSet", "the file is empty"));
-        // Every page is checked at the first lookup: a huge file would freeze the round.
-        const QString tooLarge = contentFileProblem(info.filePath(), contentlimit::database);
-        if (!tooLarge.isEmpty())
-            throw cannotOpen(tooLarge);
-        sqlite3* db = shared.connect(identify(info, password), password);
-
+                .arg(d->shown()));
+    d->withConnection([this](sqlite3* db) {
         Statement st;
-        if (sql().sqlite3_prepare_v2(db, d->query(), -1, st.out(), nullptr) != SQLITE_OK) {
-            if (!hasTable(db, d->tableName()))
-                throw damaged(QCoreApplication::translate("TADODataSet", "it has no table %1")
-                                  .arg(QLatin1String(d->tableName())));
-            throw damaged(
-                QCoreApplication::translate("TADODataSet", "its table %1 has the wrong columns")
-                    .arg(QLatin1String(d->tableName())));
-        }
+        d->prepare(db, d->query(), st);
         sql().sqlite3_bind_int(st.get(), 1, d->key);
         QStringList columns;
         QStringList values;
@@ -303,15 +351,36 @@ void TADODataSet::Open() {
                     reinterpret_cast<const char*>(sql().sqlite3_column_text(st.get(), i)),
                     sql().sqlite3_column_bytes(st.get(), i));
         } else if (rc != SQLITE_DONE) {
-            throw damaged(QCoreApplication::translate("TADODataSet", "part of it cannot be read"));
+            throw damaged(d->shown(),
+                          QCoreApplication::translate("TADODataSet", "part of it cannot be read"));
         }
         d->columns = std::move(columns);
         d->values = std::move(values);
         d->open = true;
-    } catch (...) {
-        shared.drop();
-        throw;
-    }
+    });
+}
+
+QList<std::pair<int, QString>> TADODataSet::rows(ContentTable table) {
+    if (d->open)
+        throw refusedWhileOpen();
+    d->table = table;
+    QList<std::pair<int, QString>> found;
+    d->withConnection([this, &found](sqlite3* db) {
+        Statement st;
+        d->prepare(db, d->everyRow(), st);
+        int rc;
+        while ((rc = sql().sqlite3_step(st.get())) == SQLITE_ROW)
+            found.append({QString::fromUtf8(
+                              reinterpret_cast<const char*>(sql().sqlite3_column_text(st.get(), 0)))
+                              .toInt(),
+                          QString::fromUtf8(
+                              reinterpret_cast<const char*>(sql().sqlite3_column_text(st.get(), 1)),
+                              sql().sqlite3_column_bytes(st.get(), 1))});
+        if (rc != SQLITE_DONE)
+            throw damaged(d->shown(),
+                          QCoreApplication::translate("TADODataSet", "part of it cannot be read"));
+    });
+    return found;
 }
 
 QString TADODataSet::field(const QString& column) const {
@@ -331,10 +400,10 @@ QString TADODataSet::field(const QString& column) const {
 QString TADODataSet::word(const QString& column) const {
     const QString text = field(column);
     if (text.trimmed().isEmpty())
-        throw damaged(
-            QCoreApplication::translate("TADODataSet", "it has no word for %1 in table %2")
-                .arg(d->key)
-                .arg(QLatin1String(d->tableName())));
+        throw damaged(d->shown(), QCoreApplication::translate("TADODataSet",
+                                                              "it has no word for %1 in table %2")
+                                      .arg(d->key)
+                                      .arg(QLatin1String(d->tableName())));
     return text;
 }
 

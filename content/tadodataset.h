@@ -2,8 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <memory>
+#include <utility>
 
 // The two lookups the games make in the content database.
 enum class ContentTable { wit, ws };
@@ -21,6 +23,12 @@ public:
 
     // Sets the query. Refused while open: "Cannot perform this operation on an open dataset".
     void setLookup(ContentTable table, int key);
+    // Looks up in another database of the same tables and password, a family's pack's
+    // (an absolute path); empty for the game's own words. Refused while open.
+    void setDatabase(const QString& path);
+    // Every row of the table as key and word, in key order: what a pack holds. Throws as
+    // Open does.
+    QList<std::pair<int, QString>> rows(ContentTable table);
     // Runs the query and makes the first row current. Throws PlatformError naming
     // data.mdb (missing, wrong password, damaged); the message never holds the password.
     void Open();

@@ -3,6 +3,8 @@
 #include "speech.h"
 
 #include "contentroot.h"
+#include "pack.h"
+#include "voicecatalogue.h"
 #include "voicechannel.h"
 
 void speak(const QStringList& keys) {
@@ -11,8 +13,12 @@ void speak(const QStringList& keys) {
         return;
     enterContentRoot();
     QStringList files;
-    for (const QString& key : keys)
+    for (const QString& key : keys) {
+        // A family's own thing is heard only in their recording; without one it is shown.
+        if (voicekey::isOwnPhrase(key) && packVoice(key).isEmpty())
+            continue;
         files << contentpath::voice(key);
+    }
     voice.say(files);
 }
 

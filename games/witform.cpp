@@ -4,6 +4,8 @@
 
 #include "contentroot.h"
 #include "fonts.h"
+#include "pack.h"
+#include "packthings.h"
 #include "platformerror.h"
 #include "random.h"
 #include "restwatcher.h"
@@ -45,29 +47,44 @@ namespace {
 constexpr int namedTries = 5;
 } // namespace
 
+namespace {
+// Where a thing's word is looked up: the pack's database for its own things.
+void lookUp(TADODataSet& set, int item) {
+    const bool own = item > voicekey::ownBase;
+    set.setDatabase(own ? packWords() : QString());
+    set.setLookup(ContentTable::wit, own ? item - voicekey::ownBase : item);
+}
+
+QString pictureOf(int item, const QString& key) {
+    return item > voicekey::ownBase ? packPicture(item - voicekey::ownBase)
+                                    : contentpath::witPicture(key);
+}
+} // namespace
+
 void Tform_wit::StartRound() {
     SetHomeDirectory();
     Randomize();
-    item_ = random(50) + 1;
     const int shown = choices();
-    answer_ = random(shown) + 1;
     // The named picture first: the round is dealt only around a thing whose word and
     // picture were both read. Every failure is reported once, together, at the end.
     QStringList failures;
+    const ThingPool pool(ContentTable::wit, 50, shown, &failures);
     QList<int> tried;
+    item_ = pool.draw(tried, true);
+    answer_ = random(shown) + 1;
     QString word;
     QString namedKey;
     bool named = false;
-    for (;;) {
+    while (item_ > 0) {
         tried << item_;
         try {
-            ado_wit.setLookup(ContentTable::wit, item_);
+            lookUp(ado_wit, item_);
             // Closed on every way out, so a failed set-up never leaves the lookup open.
             const LookupScope scope(ado_wit);
             ado_wit.Open();
             word = ado_wit.word(QStringLiteral("wit_name"));
             namedKey = ado_wit.field(QStringLiteral("wit_path"));
-            const QString problem = gif_ti[answer_ - 1]->loadGIF(contentpath::witPicture(namedKey));
+            const QString problem = gif_ti[answer_ - 1]->loadGIF(pictureOf(item_, namedKey));
             named = problem.isEmpty();
             if (!named)
                 addProblemOnce(failures, problem);
@@ -76,9 +93,7 @@ void Tform_wit::StartRound() {
         }
         if (named || int(tried.size()) == namedTries)
             break;
-        do
-            item_ = random(50) + 1;
-        while (tried.contains(item_));
+        item_ = pool.draw(tried, true);
     }
     if (!named) {
         // Nothing can be named: no word is shown and no square can be chosen, so no
@@ -91,28 +106,22 @@ void Tform_wit::StartRound() {
         throw PlatformError(failures.join(QStringLiteral("; ")));
     }
     // Nothing that failed as the named thing is dealt as another.
-    int other1;
-    do
-        other1 = random(50) + 1;
-    while (tried.contains(other1));
+    const int other1 = pool.draw(tried, false);
     int other2 = 0;
-    if (shown == 3) {
-        do
-            other2 = random(50) + 1;
-        while (tried.contains(other2) || other2 == other1);
-    }
+    if (shown == 3)
+        other2 = pool.draw(QList<int>(tried) << other1, false);
     label_wit->setText(word);
     label_wit->adjustSize();
     setPrompt(voicekey::whatIsThisQuestion(item_));
     // The others in order of position. Both are loaded even when one fails, so no
     // square keeps the last round's picture; a square whose picture failed is hidden.
-    QString keys[3];
-    keys[answer_ - 1] = namedKey;
+    int items[3] = {};
+    items[answer_ - 1] = item_;
     const int others[] = {other1, other2};
     int next = 0;
     for (int k = 1; k <= shown; ++k) {
         if (k != answer_)
-            keys[k - 1] = QString::number(others[next++]);
+            items[k - 1] = others[next++];
     }
     // Fewer pictures take the first squares; the last is not shown.
     for (int k = shown + 1; k <= 3; ++k)
@@ -120,24 +129,30 @@ void Tform_wit::StartRound() {
     for (int k = 1; k <= shown; ++k) {
         if (k == answer_)
             continue;
-        const QString problem = gif_ti[k - 1]->loadGIF(contentpath::witPicture(keys[k - 1]));
-        if (!problem.isEmpty()) {
+        // A pack too small to fill the round leaves a square empty.
+        const QString problem =
+            items[k - 1] > 0
+                ? gif_ti[k - 1]->loadGIF(pictureOf(items[k - 1], QString::number(items[k - 1])))
+                : QString();
+        if (items[k - 1] == 0 || !problem.isEmpty())
             gif_ti[k - 1]->hide();
+        if (!problem.isEmpty())
             addProblemOnce(failures, problem);
-        }
     }
     // Each picture is named by its word for a screen reader; a word that cannot be read
     // only leaves a picture unnamed, the round goes on.
     for (int k = 1; k <= 3; ++k)
-        shownKeys_[k - 1] = k == answer_ ? item_ : k <= shown ? keys[k - 1].toInt() : 0;
+        shownKeys_[k - 1] = k <= shown ? items[k - 1] : 0;
     for (int k = 1; k <= shown; ++k)
         gif_ti[k - 1]->setAccessibleName(k == answer_ ? label_wit->text()
-                                                      : quietWord(keys[k - 1].toInt()));
+                                                      : quietWord(items[k - 1]));
     if (!failures.isEmpty())
         throw PlatformError(failures.join(QStringLiteral("; ")));
 }
 
 QString Tform_wit::quietWord(int key) {
+    if (key > voicekey::ownBase)
+        return ThingPool::ownWord(ContentTable::wit, key);
     try {
         TADODataSet set;
         set.setLookup(ContentTable::wit, key);

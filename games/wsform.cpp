@@ -6,6 +6,8 @@
 #include "fonts.h"
 #include "guard.h"
 #include "level.h"
+#include "pack.h"
+#include "packthings.h"
 #include "platformerror.h"
 #include "random.h"
 #include "restwatcher.h"
@@ -110,24 +112,24 @@ constexpr int soundTries = 5;
 void Tform_ws::StartRound() {
     SetHomeDirectory();
     Randomize();
-    sound_ = random(37) + 1;
-    do
-        other1_ = random(37) + 1;
-    while (other1_ == sound_);
     const int shown = choices();
+    QStringList failures;
+    const ThingPool pool(ContentTable::ws, 37, shown, &failures);
+    sound_ = pool.draw({}, true);
+    other1_ = pool.draw({sound_}, false);
     other2_ = 0;
-    if (shown == 3) {
-        do
-            other2_ = random(37) + 1;
-        while (other2_ == sound_ || other2_ == other1_);
-    }
+    if (shown == 3)
+        other2_ = pool.draw({sound_, other1_}, false);
     answer_ = random(shown) + 1;
     gif_yx->Play();
-    QStringList failures;
     // Each lookup is closed on every way out, so a failed one is never left open.
     const auto read = [&failures](TADODataSet& set, int key, QString& word) {
+        if (key <= 0)
+            return false;
         try {
-            set.setLookup(ContentTable::ws, key);
+            const bool own = key > voicekey::ownBase;
+            set.setDatabase(own ? packWords() : QString());
+            set.setLookup(ContentTable::ws, own ? key - voicekey::ownBase : key);
             const LookupScope scope(set);
             set.Open();
             word = set.word(QStringLiteral("ws_name"));
@@ -141,9 +143,10 @@ void Tform_ws::StartRound() {
     QList<int> tried{sound_};
     bool named = read(ado_ws, sound_, target);
     while (!named && int(tried.size()) < soundTries) {
-        do
-            sound_ = random(37) + 1;
-        while (tried.contains(sound_) || sound_ == other1_ || sound_ == other2_);
+        const int again = pool.draw(QList<int>(tried) << other1_ << other2_, true);
+        if (again == 0)
+            break;
+        sound_ = again;
         tried << sound_;
         named = read(ado_ws, sound_, target);
     }
@@ -171,10 +174,11 @@ void Tform_ws::StartRound() {
         TAniGIF* picture = picture_t[k];
         if (!picture)
             continue;
-        const QString problem = labelKeys_[k] > 0
-                                    ? picture->loadGIF(contentpath::whatSoundPicture(labelKeys_[k]))
-                                    : QString();
-        pictureRead_[k] = labelKeys_[k] > 0 && problem.isEmpty();
+        // A pack's sound has no picture: its word stands alone.
+        const QString path =
+            labelKeys_[k] > 0 ? contentpath::whatSoundPicture(labelKeys_[k]) : QString();
+        const QString problem = path.isEmpty() ? QString() : picture->loadGIF(path);
+        pictureRead_[k] = !path.isEmpty() && problem.isEmpty();
         picture->setVisible(label_t[k]->isVisibleTo(this) && pictureRead_[k]);
         if (!problem.isEmpty())
             addProblemOnce(failures, problem);

@@ -60,7 +60,8 @@ const QList<QPair<QString, QString>> awayFromDefault = {{"voice", "off"},
                                                         {"level", "auto"},
                                                         {"hint_seconds", "15"},
                                                         {"dwell_seconds", "3"},
-                                                        {"pack", "grandma"}};
+                                                        {"pack", "grandma"},
+                                                        {"pack_with_builtin", "off"}};
 } // namespace
 
 class TestParents : public QObject {
