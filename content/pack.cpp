@@ -15,10 +15,18 @@ namespace {
 Pack current;
 
 // pack.ini: [pack] name=..., language=... . Small, and read with the settings' limit.
-void readPackIni(Pack& pack) {
+// Why it cannot be read, when it is there but cannot.
+QString readPackIni(Pack& pack) {
     QString why;
-    const QByteArray bytes =
-        readContentFile(pack.folder + QStringLiteral("/pack.ini"), contentlimit::settings, &why);
+    const QString path = pack.folder + QStringLiteral("/pack.ini");
+    const QByteArray bytes = readContentFile(path, contentlimit::settings, &why);
+    if (!why.isEmpty())
+        return QFileInfo(path).exists() || QFileInfo(path).isSymLink()
+                   ? QCoreApplication::translate("Pack",
+                                                 "Cannot read %1: %2; the pack's recordings are "
+                                                 "not used, as its language is not known")
+                         .arg(path, why)
+                   : QString();
     QString section;
     for (const QByteArray& raw : bytes.split('\n')) {
         const QString line = QString::fromUtf8(raw).trimmed();
@@ -36,6 +44,7 @@ void readPackIni(Pack& pack) {
         else if (key == u"language")
             pack.language = language::fromSettingName(value);
     }
+    return {};
 }
 } // namespace
 
@@ -63,7 +72,7 @@ Pack findPack(const QString& name, QString* why) {
                 return {};
             }
             Pack pack{info.absoluteFilePath(), name, {}};
-            readPackIni(pack);
+            *why = readPackIni(pack);
             return pack;
         }
     }

@@ -21,7 +21,8 @@ struct Pack {
 bool isPackName(const QString& name);
 
 // The pack of that folder name, the user's first. Empty `folder` when there is none, or
-// it cannot be used; `why` then says so, naming where it was looked for.
+// it cannot be used; `why` then says so, naming where it was looked for. A pack whose
+// pack.ini cannot be read is still played, with `why` naming the file.
 Pack findPack(const QString& name, QString* why);
 
 // Every pack a parent may choose, the user's first; a name in both is the user's.

@@ -11,6 +11,8 @@
 #include "voicecatalogue.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QHash>
 #include <QSet>
 
@@ -21,6 +23,7 @@ struct Catalogue {
     QHash<int, QString> words; // by item, only things whose files can be used
     QList<int> items;
     QStringList problems;
+    bool databaseRead = false;
     bool told = false;
 };
 
@@ -42,6 +45,13 @@ QString fileProblem(ContentTable table, int key) {
 Catalogue read(ContentTable table) {
     Catalogue c;
     c.folder = currentPack().folder;
+    // A pack of recordings alone has no database, and needs none.
+    const QDir folder(c.folder);
+    if (!QFileInfo::exists(packWords()) && !folder.exists(QStringLiteral("images")) &&
+        !folder.exists(QStringLiteral("sound"))) {
+        c.databaseRead = true;
+        return c;
+    }
     try {
         TADODataSet set;
         set.setDatabase(packWords());
@@ -63,6 +73,7 @@ Catalogue read(ContentTable table) {
             c.items << item;
             c.words.insert(item, word);
         }
+        c.databaseRead = true;
     } catch (const PlatformError& e) {
         c.problems << e.message();
     }
@@ -99,17 +110,22 @@ ThingPool::ThingPool(ContentTable table, int builtin, int shown, QStringList* pr
     }
     builtinToo_ = currentPack().withBuiltin;
     own_ = c.items;
-    if (!builtinToo_ && own_.size() < shown) {
+    // A pack whose database cannot be read is said as that alone.
+    if (!builtinToo_ && own_.size() < shown && !c.databaseRead) {
+        own_.clear();
+        builtinToo_ = true;
+    } else if (!builtinToo_ && own_.size() < shown) {
         const bool wit = table == ContentTable::wit;
         const QString game =
             QCoreApplication::translate("GameForm", wit ? "What is this" : "What sound");
-        const QString has = wit                ? own_.size() == 1
-                                                     ? QCoreApplication::translate("Pack", "1 picture")
-                                                     : QCoreApplication::translate("Pack", "%1 pictures")
-                                           : own_.size() == 1 ? QCoreApplication::translate("Pack", "1 sound")
-                                               : QCoreApplication::translate("Pack", "%1 sounds");
+        const int n = int(own_.size());
+        const QString has =
+            wit ? (n == 1 ? QCoreApplication::translate("Pack", "1 picture")
+                          : QCoreApplication::translate("Pack", "%1 pictures").arg(n))
+                : (n == 1 ? QCoreApplication::translate("Pack", "1 sound")
+                          : QCoreApplication::translate("Pack", "%1 sounds").arg(n));
         tellOnce(problems, QCoreApplication::translate("Pack", "The pack %1 has %2; %3 needs %4")
-                               .arg(currentPack().title, has.arg(own_.size()), game)
+                               .arg(currentPack().title, has, game)
                                .arg(shown));
         own_.clear();
         builtinToo_ = true;

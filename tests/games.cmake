@@ -14,3 +14,6 @@ add_dependencies(tst_levels content_root content_db)
 # A long pause and a resting pointer: the hint and dwell.
 vellorin_test(tst_pauses LIBS app)
 add_dependencies(tst_pauses content_root content_db)
+# A family's pack in What is this and What sound.
+vellorin_test(tst_packplay LIBS games makedb_writer)
+add_dependencies(tst_packplay content_root content_db)

@@ -1,0 +1,316 @@
+// SPDX-FileCopyrightText: 2026 The Vellorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A family's pack in the games: What is this and What sound dealt from its pictures and
+// sounds, alone or among the game's own, and a damaged pack never costing a round.
+#include "dbsupport.h"
+#include "pack.h"
+#include "speech.h"
+#include "testsupport.h"
+#include "voicecatalogue.h"
+#include "voicechannel.h"
+#include "witform.h"
+#include "wsform.h"
+
+#include <QtTest>
+#include <sys/stat.h>
+
+namespace {
+// A pack folder made by hand, as the parents' program lays it out.
+struct PackFolder {
+    QTemporaryDir home; // the user's data folder
+    QString folder() const { return home.path() + QStringLiteral("/vellorin/packs/nana"); }
+    QString path(const QString& relative) const { return folder() + u'/' + relative; }
+    void write(const QString& relative, const QByteArray& bytes) const {
+        QDir().mkpath(QFileInfo(path(relative)).path());
+        QFile f(path(relative));
+        QFile::remove(path(relative));
+        if (f.open(QIODevice::WriteOnly))
+            f.write(bytes);
+    }
+    // Things 1..count with their words, pictures (copies of the game's own) and sounds.
+    void things(int count, const QString& prefix = QStringLiteral("nana")) const {
+        QString sql = QStringLiteral("create table wit (wit_path integer primary key, wit_name "
+                                     "text not null);\ncreate table ws (ws_path integer primary "
+                                     "key, ws_name text not null);\n");
+        for (int k = 1; k <= count; ++k) {
+            sql += QStringLiteral("insert into wit values (%1, '%2 %1');\n").arg(k).arg(prefix);
+            sql += QStringLiteral("insert into ws values (%1, '%2 %1');\n").arg(k).arg(prefix);
+            QFile picture(contentRoot() + QStringLiteral("/images/wit/%1.gif").arg(k + 10));
+            QVERIFY(picture.open(QIODevice::ReadOnly));
+            write(QStringLiteral("images/wit/%1.gif").arg(k), picture.readAll());
+            write(QStringLiteral("sound/whatsound/%1.wav").arg(k), sineWave(150, 300 + 50 * k));
+            write(QStringLiteral("voice/en/") +
+                      voicekey::whatIsThisQuestion(voicekey::ownThing(k)) + ".wav",
+                  sineWave(120));
+        }
+        words(sql);
+    }
+    void words(const QString& sql) const {
+        writeDatabase(sql.toStdString(), readSettings().databasePassword.toStdString(),
+                      path(QStringLiteral("data.mdb")).toStdString());
+    }
+    QStringList listing() const {
+        QStringList all;
+        QDirIterator it(folder(), QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QFileInfo info(it.next());
+            all << info.filePath() + u' ' + QString::number(info.size()) + u' ' +
+                       info.lastModified().toString(Qt::ISODateWithMs);
+        }
+        all.sort();
+        return all;
+    }
+};
+
+bool own(int item) {
+    return item > voicekey::ownBase;
+}
+} // namespace
+
+class TestPackPlay : public QObject {
+    Q_OBJECT
+    std::unique_ptr<ContentCopy> content;
+    std::unique_ptr<ReportRecorder> reports;
+
+    static void play(const PackFolder& pack, bool withBuiltin, const QString& language = "en") {
+        setCurrentPack({pack.folder(), QStringLiteral("Nana's"), language, withBuiltin});
+    }
+
+private slots:
+    void initTestCase() { SoundChannel::startAudio(); }
+    void init() {
+        content = std::make_unique<ContentCopy>();
+        reports = std::make_unique<ReportRecorder>();
+    }
+    void cleanup() {
+        setCurrentPack({});
+        VoiceChannel::instance().setEnabled(false);
+        reports.reset();
+        content.reset();
+        setSecondsClock({});
+    }
+
+    // Alone, every thing is the family's; mixed, theirs is named about every other round
+    // and the game's own are dealt beside it.
+    void whatIsThisFromThePack_data() {
+        QTest::addColumn<bool>("withBuiltin");
+        QTest::newRow("alone") << false;
+        QTest::newRow("mixed") << true;
+    }
+    void whatIsThisFromThePack() {
+        QFETCH(bool, withBuiltin);
+        PackFolder pack;
+        pack.things(4);
+        play(pack, withBuiltin);
+        FixedClock clock(0);
+        Tform_wit form;
+        form.show();
+        int ownNamed = 0;
+        int builtinShown = 0;
+        for (int s = 0; s < 60; ++s) {
+            clock.set(500 + s);
+            form.ResetRound();
+            form.StartRound();
+            const int item = form.item();
+            ownNamed += own(item);
+            QVERIFY(form.answer() >= 1 && form.answer() <= 3);
+            TAniGIF* named = form.gif_ti[form.answer() - 1];
+            QVERIFY(named->isVisible());
+            if (own(item)) {
+                QCOMPARE(form.label_wit->text(),
+                         QStringLiteral("nana %1").arg(item - voicekey::ownBase));
+                QCOMPARE(
+                    named->pictureName(),
+                    pack.path(QStringLiteral("images/wit/%1.gif").arg(item - voicekey::ownBase)));
+            }
+            QSet<QString> pictures;
+            for (TAniGIF* g : form.gif_ti) {
+                QVERIFY(g->isVisible());
+                pictures << g->pictureName();
+                builtinShown += !g->pictureName().startsWith(pack.folder());
+                // A screen reader names each by its word, the family's too.
+                QVERIFY(!g->accessibleName().isEmpty());
+            }
+            QCOMPARE(pictures.size(), 3);
+        }
+        if (withBuiltin) {
+            QVERIFY2(ownNamed > 15 && ownNamed < 45, qPrintable(QString::number(ownNamed)));
+            QVERIFY(builtinShown > 0);
+        } else {
+            QCOMPARE(ownNamed, 60);
+            QCOMPARE(builtinShown, 0);
+        }
+        QVERIFY2(reports->reports.isEmpty(), qPrintable(reports->reports.join(u'\n')));
+    }
+
+    void whatSoundFromThePack() {
+        PackFolder pack;
+        pack.things(3);
+        play(pack, false);
+        FixedClock clock(0);
+        Tform_ws form;
+        form.show();
+        for (int s = 0; s < 20; ++s) {
+            clock.set(900 + s);
+            form.ResetRound();
+            form.StartRound();
+            QVERIFY(own(form.sound()) && own(form.other1()) && own(form.other2()));
+            QCOMPARE(form.mplay_ws->openFile(),
+                     pack.path(QStringLiteral("sound/whatsound/%1.wav")
+                                   .arg(form.sound() - voicekey::ownBase)));
+            QCOMPARE(form.label_t[form.answer() - 1]->text(),
+                     QStringLiteral("nana %1").arg(form.sound() - voicekey::ownBase));
+        }
+        QVERIFY2(reports->reports.isEmpty(), qPrintable(reports->reports.join(u'\n')));
+    }
+
+    // The family's recording asks for their thing; in another language than the game's
+    // their thing is shown but nothing of theirs is said, and no missing voice is reported.
+    void theFamilysQuestion_data() {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("the game's language") << "en";
+        QTest::newRow("another language") << "fr";
+    }
+    void theFamilysQuestion() {
+        QFETCH(QString, language);
+        PackFolder pack;
+        pack.things(3);
+        play(pack, false, language);
+        VoiceChannel::instance().setEnabled(true);
+        QSignalSpy said(&VoiceChannel::instance(), &VoiceChannel::started);
+        Tform_wit form;
+        form.show();
+        const QString recording =
+            pack.path(QStringLiteral("voice/en/") + form.prompt() + QStringLiteral(".wav"));
+        QVERIFY(voicekey::isOwnPhrase(form.prompt()));
+        if (language == u"en") {
+            QTRY_VERIFY(!said.isEmpty());
+            QCOMPARE(said.first().first().toString(), recording);
+        } else {
+            speak({form.prompt(), voicekey::praise(1)});
+            QTRY_VERIFY(!said.isEmpty());
+            for (const QList<QVariant>& one : std::as_const(said))
+                QVERIFY(!one.first().toString().startsWith(pack.folder()));
+        }
+        QVERIFY2(reports->reports.isEmpty(), qPrintable(reports->reports.join(u'\n')));
+    }
+
+    // Each damage is said once, naming its file; the round can still be won, and the
+    // pack is left as it was.
+    void damagedPack_data() {
+        QTest::addColumn<QString>("damage");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("no data.mdb") << "nodb"
+                                     << "data.mdb";
+        QTest::newRow("a picture that is a FIFO") << "fifo"
+                                                  << "images/wit/2.gif";
+        QTest::newRow("a truncated wave") << "truncated"
+                                          << "sound/whatsound/2.wav";
+        QTest::newRow("a key with no file") << "nofile"
+                                            << "images/wit/5.gif";
+        QTest::newRow("a pack.ini of 1 MB") << "hugeini"
+                                            << "pack.ini";
+    }
+    void damagedPack() {
+        QFETCH(QString, damage);
+        QFETCH(QString, named);
+        PackFolder pack;
+        pack.things(4);
+        const bool sounds = damage == u"truncated";
+        if (damage == u"nodb") {
+            QVERIFY(QFile::remove(pack.path(named)));
+        } else if (damage == u"fifo") {
+            QVERIFY(QFile::remove(pack.path(named)));
+            QCOMPARE(::mkfifo(QFile::encodeName(pack.path(named)).constData(), 0600), 0);
+        } else if (damage == u"truncated") {
+            pack.write(named, sineWave(150).left(60));
+        } else if (damage == u"nofile") {
+            // The fifth thing is listed but was never written.
+            QString sql;
+            for (int k = 1; k <= 5; ++k)
+                sql += QStringLiteral("insert into wit values (%1, 'nana %1');\n").arg(k);
+            pack.words("create table wit (wit_path integer primary key, wit_name text not null);"
+                       "create table ws (ws_path integer primary key, ws_name text not null);" +
+                       sql);
+        } else if (damage == u"hugeini") {
+            pack.write(named, "[pack]\nname=x\n" + QByteArray(1024 * 1024, ';'));
+        }
+        const QStringList before = pack.listing();
+        if (damage == u"hugeini") {
+            // The game is given the pack's name and finds it in the user's data folder.
+            qputenv("XDG_DATA_HOME", QFile::encodeName(pack.home.path()));
+            QString why;
+            const Pack found = findPack(QStringLiteral("nana"), &why);
+            qunsetenv("XDG_DATA_HOME");
+            QCOMPARE(found.folder, pack.folder());
+            QVERIFY2(why.contains(pack.path(named)), qPrintable(why));
+            // Its language is not known, so nothing of it is said; its things are played.
+            QVERIFY(found.language.isEmpty());
+            reports->reports << why;
+            setCurrentPack(found);
+        } else {
+            play(pack, false);
+        }
+        FixedClock clock(0);
+        std::unique_ptr<GameForm> form;
+        if (sounds)
+            form = std::make_unique<Tform_ws>();
+        else
+            form = std::make_unique<Tform_wit>();
+        form->show();
+        for (int s = 0; s < 12; ++s) {
+            clock.set(300 + s);
+            form->ResetRound();
+            try {
+                form->StartRound();
+            } catch (const PlatformError& e) {
+                reports->reports << e.message();
+            }
+            QVERIFY(form->answer() > 0);
+            if (auto* wit = qobject_cast<Tform_wit*>(form.get())) {
+                QVERIFY(wit->gif_ti[wit->answer() - 1]->isVisible());
+                QVERIFY(!wit->gif_ti[wit->answer() - 1]->pictureName().endsWith(u'/' + named));
+            } else {
+                auto* ws = static_cast<Tform_ws*>(form.get());
+                QVERIFY(ws->label_t[ws->answer() - 1]->isVisible());
+                QVERIFY(!ws->mplay_ws->openFile().endsWith(named));
+            }
+        }
+        QCOMPARE(reports->reports.size(), 1);
+        QVERIFY2(reports->reports.first().contains(pack.path(named)),
+                 qPrintable(reports->reports.first()));
+        reports->reports.clear();
+        QCOMPARE(pack.listing(), before);
+    }
+
+    // A word is text: markup in it is shown as the family typed it.
+    void markupInAWordIsText() {
+        PackFolder pack;
+        pack.things(3, QStringLiteral("<b>nana</b>"));
+        play(pack, false);
+        Tform_wit form;
+        form.show();
+        QCOMPARE(form.label_wit->textFormat(), Qt::PlainText);
+        QVERIFY(form.label_wit->text().startsWith(u"<b>nana</b> "));
+    }
+
+    // Too few things for a round, alone: said once, and the game's own are dealt.
+    void tooFewAloneUsesTheGamesOwn() {
+        PackFolder pack;
+        pack.things(2);
+        play(pack, false);
+        Tform_wit form;
+        form.show();
+        QTRY_COMPARE(reports->reports,
+                     QStringList{"The pack Nana's has 2 pictures; What is this needs 3."});
+        QVERIFY(!own(form.item()) && form.item() > 0);
+        // Said once: the next round is dealt from the game's own without a word.
+        form.ResetRound();
+        QCOMPARE(failure([&] { form.StartRound(); }), QStringLiteral("(no error)"));
+        QVERIFY(!own(form.item()));
+    }
+};
+
+QTEST_MAIN(TestPackPlay)
+#include "tst_packplay.moc"
