@@ -10,6 +10,7 @@
 #include "mainform.h"
 #include "options.h"
 #include "pack.h"
+#include "packthings.h"
 #include "platformerror.h"
 #include "sacform.h"
 #include "screenpolicy.h"
@@ -133,6 +134,7 @@ int runApplication(const QStringList& arguments, const std::function<QStringList
                 reports << why;
             pack.withBuiltin = options.packWithBuiltin;
             setCurrentPack(pack);
+            ThingPool::openEarly();
         }
         const bool full = options.fullScreen || options.lock;
         if (const QScreen* s = QGuiApplication::primaryScreen()) {

@@ -4,10 +4,14 @@
 // with its lookups, pictures and sound), and of opening a sound and a picture, on the
 // shipped content.
 #include "contentroot.h"
+#include "dbwriter.h"
 #include "howmanyform.h"
 #include "level.h"
+#include "pack.h"
+#include "packthings.h"
 #include "random.h"
 #include "sacform.h"
+#include "settings.h"
 #include "soundchannel.h"
 #include "speech.h"
 #include "tanigif.h"
@@ -16,6 +20,9 @@
 #include "wsform.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QThreadPool>
 #include <benchmark/benchmark.h>
 #include <string>
 
@@ -113,6 +120,73 @@ void restToWord(benchmark::State& state) {
     VoiceChannel::instance().stop();
 }
 
+// A family's pack as large as the game's own content: 50 pictures and 37 sounds (copies of
+// the shipped ones) with their words.
+struct BenchPack {
+    QTemporaryDir dir;
+    BenchPack() {
+        QString sql = QStringLiteral("create table wit (wit_path integer primary key, wit_name "
+                                     "text not null); create table ws (ws_path integer "
+                                     "primary key, ws_name text not null);");
+        QDir().mkpath(dir.path() + QStringLiteral("/images/wit"));
+        QDir().mkpath(dir.path() + QStringLiteral("/sound/whatsound"));
+        for (int k = 1; k <= 50; ++k) {
+            QFile::copy(contentpath::witPicture(QString::number(k)),
+                        dir.path() + u'/' + contentpath::witPicture(QString::number(k)));
+            sql += QStringLiteral("insert into wit values (%1, 'thing %1');").arg(k);
+        }
+        for (int k = 1; k <= 37; ++k) {
+            QFile::copy(contentpath::whatSound(k), dir.path() + u'/' + contentpath::whatSound(k));
+            sql += QStringLiteral("insert into ws values (%1, 'sound %1');").arg(k);
+        }
+        writeDatabase(sql.toStdString(), readSettings().databasePassword.toStdString(),
+                      (dir.path() + QStringLiteral("/data.mdb")).toStdString());
+    }
+    void play(bool withBuiltin) const {
+        setCurrentPack({dir.path(), QStringLiteral("bench"), QStringLiteral("en"), withBuiltin});
+    }
+};
+
+// The first round of a game with a pack just opened, as at start: its database opened in
+// the background while the menu shows, then every thing of it checked in that round.
+template <typename Form> void firstRoundFromAPack(benchmark::State& state) {
+    Form form;
+    std::int64_t second = 1'765'000'000;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto pack = std::make_unique<BenchPack>();
+        pack->play(state.range(0) != 0);
+        ThingPool::openEarly();
+        QThreadPool::globalInstance()->waitForDone();
+        setSecondsClock([s = ++second] { return s; });
+        state.ResumeTiming();
+        form.ResetRound();
+        form.StartRound();
+        state.PauseTiming();
+        setCurrentPack({});
+        pack.reset();
+        state.ResumeTiming();
+    }
+    setSecondsClock({});
+}
+
+// A round from a pack already open.
+template <typename Form> void roundFromAPack(benchmark::State& state) {
+    BenchPack pack;
+    pack.play(state.range(0) != 0);
+    {
+        Form form;
+        std::int64_t second = 1'765'000'000;
+        for (auto _ : state) {
+            setSecondsClock([s = ++second] { return s; });
+            form.ResetRound();
+            form.StartRound();
+        }
+    }
+    setSecondsClock({});
+    setCurrentPack({});
+}
+
 void openSound(benchmark::State& state, const char* name) {
     SoundChannel c;
     c.setFileName(QString::fromLatin1(name));
@@ -134,6 +208,19 @@ BENCHMARK_TEMPLATE(roundToPrompt, Tform_howmany)->Unit(benchmark::kMicrosecond);
 BENCHMARK_TEMPLATE(roundToPrompt, Tform_sac)->Unit(benchmark::kMicrosecond);
 BENCHMARK_TEMPLATE(roundToPrompt, Tform_wit)->Unit(benchmark::kMicrosecond);
 BENCHMARK(restToWord)->Unit(benchmark::kMicrosecond);
+// The argument: 1 mixed with the game's own, 0 the pack alone.
+BENCHMARK_TEMPLATE(firstRoundFromAPack, Tform_wit)
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(20)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(firstRoundFromAPack, Tform_ws)
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(20)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(roundFromAPack, Tform_wit)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(roundFromAPack, Tform_ws)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(openSound, reward_wave, "sound/howmany/dog_yes.wav")
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(openSound, longest_wave, "sound/whatsound/37.wav")->Unit(benchmark::kMicrosecond);

@@ -15,6 +15,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QSet>
+#include <QThreadPool>
 
 namespace {
 // What the pack holds for one game, every file checked once, when it is first played.
@@ -29,10 +30,8 @@ struct Catalogue {
 
 // Read through the same bounded readers as the game's own content.
 QString fileProblem(ContentTable table, int key) {
-    if (table == ContentTable::wit) {
-        TAniGIF check;
-        return check.loadGIF(packPicture(key));
-    }
+    if (table == ContentTable::wit)
+        return TAniGIF::pictureProblem(packPicture(key));
     QString why;
     const QString path = packSound(key);
     const QByteArray bytes = readContentFile(path, contentlimit::sound, &why);
@@ -153,6 +152,21 @@ int ThingPool::draw(const QList<int>& excluded, bool named) const {
         return own.at(random(int(own.size())));
     all << own;
     return all.isEmpty() ? 0 : all.at(random(int(all.size())));
+}
+
+void ThingPool::openEarly() {
+    const QString words = packWords();
+    if (currentPack().folder.isEmpty() || !QFileInfo::exists(words))
+        return;
+    // Anything wrong is said by the first round, which reads it again.
+    QThreadPool::globalInstance()->start([words] {
+        try {
+            TADODataSet set;
+            set.setDatabase(words);
+            set.rows(ContentTable::wit);
+        } catch (...) {
+        }
+    });
 }
 
 QString ThingPool::ownWord(ContentTable table, int item) {

@@ -22,6 +22,10 @@ public:
     // own every other round on average, so their pictures are not lost among the game's.
     int draw(const QList<int>& excluded, bool named) const;
 
+    // Opens the pack's database in the background, at start: deriving its key takes longer
+    // than a round may, and the first round then finds it open.
+    static void openEarly();
+
     // The word of a pack's own thing, read when the pack was opened.
     static QString ownWord(ContentTable table, int item);
 

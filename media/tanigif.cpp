@@ -240,6 +240,20 @@ void TAniGIF::ReadGIF(const QString& path) {
         throw PlatformError(problem);
 }
 
+QString TAniGIF::pictureProblem(const QString& path) {
+    // The first frame decoded as loadGIF decodes it, with nothing drawn.
+    std::shared_ptr<GifPicture> picture = GifPicture::open(path);
+    picture->decodeFirst();
+    if (picture->count > 0)
+        return {};
+    const QString why =
+        !picture->problem.isEmpty() ? picture->problem
+        : picture->tooLarge
+            ? QCoreApplication::translate("TAniGIF", "the picture is too large")
+            : QCoreApplication::translate("TAniGIF", "it is not a picture the game can show");
+    return QCoreApplication::translate("TAniGIF", "Cannot open %1: %2").arg(path, why);
+}
+
 QString TAniGIF::loadGIF(const QString& path) {
     picture_ = GifPicture::openAtResolution(path);
     name_ = path;
