@@ -234,8 +234,8 @@ const std::vector<Setting>& settingTable() {
              offOrSeconds(v, w, 1, 5, o.dwellSeconds, p);
          }},
         {"pack",
-         "A family's own pack of recordings, by its folder's name in vellorin/packs (the "
-         "user's, then the system's): none or the name.",
+         "A family's own pack of pictures, sounds and recordings, by its folder's name in "
+         "vellorin/packs (the user's, then the system's): none or the name.",
          "none|name",
          [](Options& o, const QString& v, const QString& w, QStringList* p) {
              const QString name = v.trimmed();
