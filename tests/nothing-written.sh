@@ -39,17 +39,19 @@ play() {
 }
 
 status=0
-# label | what it does | the environment (env's own arguments) | settings a parent saved
+# label | what it does | the environment (env's own arguments) | settings a parent saved |
+# a family's pack made for it
 rows=(
     "every game, no bus address|play|-u DBUS_SESSION_BUS_ADDRESS SDL_AUDIODRIVER=dummy XDG_RUNTIME_DIR=RUN"
     "every game, with a user's settings file|play|SDL_AUDIODRIVER=dummy XDG_RUNTIME_DIR=RUN|[play]\nvoice=off\nhint_seconds=5\ndwell_seconds=2\nlevel=auto"
+    "every game from a family's pack alone|play|SDL_AUDIODRIVER=dummy XDG_RUNTIME_DIR=RUN|[play]\npack=ours\npack_with_builtin=off|pack"
     "the real sound driver, no runtime folder and no sound server|start|-u SDL_AUDIODRIVER -u XDG_RUNTIME_DIR -u PULSE_SERVER"
     "the real sound driver, a runtime folder and no sound server|start|-u SDL_AUDIODRIVER -u PULSE_SERVER XDG_RUNTIME_DIR=RUN"
     "a runtime folder that is not there|start|-u SDL_AUDIODRIVER XDG_RUNTIME_DIR=RUN/gone"
     "an autolaunch bus address|start|-u XDG_RUNTIME_DIR DBUS_SESSION_BUS_ADDRESS=autolaunch:"
 )
 for row in "${rows[@]}"; do
-    IFS='|' read -r label what environment saved <<<"$row"
+    IFS='|' read -r label what environment saved pack <<<"$row"
     rm -rf "$work/s"
     mkdir -p "$work/s/home" "$work/s/tmp" "$work/s/run"
     chmod 700 "$work/s/run"
@@ -59,6 +61,18 @@ for row in "${rows[@]}"; do
         mkdir -p "$(dirname "$ini")"
         printf '%b\n' "$saved" >"$ini"
         saved_sum=$(sha256sum "$ini")
+    fi
+    packs=$home/.local/share/vellorin/packs
+    if [ -n "$pack" ]; then
+        # The game's own words, pictures and sounds serve as a family's: the same tables and
+        # password, under another folder.
+        mkdir -p "$packs/ours/images/wit" "$packs/ours/sound/whatsound" "$packs/ours/voice/en"
+        printf '[pack]\nname=Ours\nlanguage=en\n' >"$packs/ours/pack.ini"
+        cp "$root/data.mdb" "$packs/ours/"
+        cp "$root"/images/wit/*.gif "$packs/ours/images/wit/"
+        cp "$root"/sound/whatsound/*.wav "$packs/ours/sound/whatsound/"
+        cp "$root/voice/en/praise-1.wav" "$packs/ours/voice/en/whatisthis-question-own-1.wav"
+        pack_sum=$(cd "$packs" && find . -printf '%p %s %T@\n' | sort | sha256sum)
     fi
     cd "$work/s"
     # shellcheck disable=SC2086 # the row's words are env's arguments
@@ -101,7 +115,17 @@ for row in "${rows[@]}"; do
             if (changes && $0 !~ /= -1 E/ && inside(path)) print
         }' "$work/trace")
     left=$(cd "$work/s" && find . -mindepth 1 -not -path './home/.cache/fontconfig*' -not -path './home/.cache' \
-        -not -path ./home -not -path ./tmp -not -path ./run | grep -vxE "${saved:+./home/.config|./home/.config/vellorin|./home/.config/vellorin/vellorin.ini}" | head || true)
+        -not -path ./home -not -path ./tmp -not -path ./run -not -path './home/.local*' |
+        grep -vxE "${saved:+./home/.config|./home/.config/vellorin|./home/.config/vellorin/vellorin.ini}" | head || true)
+    if [ -n "$pack" ]; then
+        grep -q "packs/ours/data\.mdb.*O_RDONLY" "$work/trace" || { echo "FAIL ($label): the session never read the pack"; status=1; }
+        [ "$(cd "$packs" && find . -printf '%p %s %T@\n' | sort | sha256sum)" = "$pack_sum" ] ||
+            { echo "FAIL ($label): the pack changed"; status=1; }
+    fi
+    if [ -z "$pack" ] && [ -e "$home/.local" ]; then
+        echo "FAIL ($label): left behind: ./home/.local"
+        status=1
+    fi
     if [ -n "$saved" ] && ! grep -qF "\"$ini\", O_RDONLY" "$work/trace"; then
         echo "FAIL ($label): the session never read the user's settings file"
         status=1
