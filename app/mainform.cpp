@@ -15,6 +15,7 @@
 #include "voicechannel.h"
 
 #include <QDialog>
+#include <QEvent>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -229,8 +230,33 @@ void Tform_main::rad_nomusicClick() {
 }
 
 void Tform_main::showGame(QDialog* game) {
-    if (game)
-        game->exec();
+    if (!game)
+        return;
+    // Nothing of the menu moves under a game: its banner and its scanning clock rest.
+    underGame_ = true;
+    restBannerWhileUnseen();
+    ring_->setClockRunning(false);
+    game->exec();
+    underGame_ = false;
+    restBannerWhileUnseen();
+    ring_->setClockRunning(true);
+}
+
+void Tform_main::restBannerWhileUnseen() {
+    const bool unseen = underGame_ || isMinimized();
+    if (unseen && gif_banner->isPlaying()) {
+        gif_banner->Stop();
+        bannerResting_ = true;
+    } else if (!unseen && bannerResting_) {
+        bannerResting_ = false;
+        gif_banner->Play();
+    }
+}
+
+void Tform_main::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange)
+        restBannerWhileUnseen();
 }
 
 void Tform_main::button_g1Click() {

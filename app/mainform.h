@@ -85,12 +85,17 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void playPiece(int piece);
     KeyRing* ring_ = nullptr;
     Dwell* dwell_ = nullptr;
-    static void showGame(QDialog* game);
+    void showGame(QDialog* game);
+    // The banner rests while no one can see it: under a game, or the menu minimised.
+    void restBannerWhileUnseen();
+    bool underGame_ = false;
+    bool bannerResting_ = false;
 
     Games games_;
     bool created_ = false;

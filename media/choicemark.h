@@ -32,7 +32,7 @@ protected:
 private:
     explicit ChoiceMark(QWidget* control);
 
-    QTimer fadeStep_;
+    QTimer fadeStep_{this}; // a child, so it is known as part of its window
     double opacity_ = 1;
     bool fading_ = false;
 };

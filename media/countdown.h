@@ -33,7 +33,7 @@ signals:
 private:
     std::function<void()> due_;
     std::function<bool()> busy_;
-    QTimer tick_;
+    QTimer tick_{this}; // a child, so it is known as part of its window
     QElapsedTimer since_;
     int total_ = 0;
     int elapsed_ = 0;

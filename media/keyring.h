@@ -74,5 +74,5 @@ private:
     int period_ = 0;
     int elapsed_ = 0;
     std::function<bool()> busy_;
-    QTimer clock_;
+    QTimer clock_{this}; // a child, so it is known as part of its window
 };

@@ -36,7 +36,7 @@ protected:
 
 private:
     std::function<void()> rested_;
-    QTimer timer_;
+    QTimer timer_{this}; // a child, so it is known as part of its window
 };
 } // namespace
 

@@ -209,6 +209,13 @@ void TAniGIF::showEvent(QShowEvent* event) {
     if (picture_ && picture_->count > 0)
         showFrame(current_ < picture_->count ? current_ : 0);
     ClickableLabel::showEvent(event);
+    if (playing_ && frameCount() > 1 && !timer_.isActive())
+        timer_.start(delay());
+}
+
+void TAniGIF::hideEvent(QHideEvent* event) {
+    timer_.stop();
+    ClickableLabel::hideEvent(event);
 }
 
 int TAniGIF::frameCount() const {
@@ -225,7 +232,7 @@ void TAniGIF::Play() {
     if (playing_)
         return;
     playing_ = true;
-    if (frameCount() > 1)
+    if (frameCount() > 1 && isVisible())
         timer_.start(delay());
 }
 
@@ -279,7 +286,7 @@ QString TAniGIF::loadGIF(const QString& path) {
         return QCoreApplication::translate("TAniGIF", "Cannot open %1: %2").arg(path, why);
     }
     showFrame(0);
-    if (playing_ && frameCount() > 1)
+    if (playing_ && frameCount() > 1 && isVisible())
         timer_.start(delay());
     return {};
 }
@@ -292,7 +299,7 @@ void TAniGIF::Frame(qint16 frame) {
     if (frame >= frameCount())
         return;
     showFrame(frame);
-    if (playing_ && frameCount() > 1)
+    if (playing_ && frameCount() > 1 && isVisible())
         timer_.start(delay());
 }
 
@@ -330,9 +337,9 @@ QPixmap TAniGIF::fitted(int frame) {
 void TAniGIF::advance() {
     if (!playing_ || frameCount() < 2)
         return;
-    // A hidden picture only counts its frames; it is painted when it appears.
     current_ = (current_ + 1) % frameCount();
-    if (isVisible())
-        showFrame(current_);
+    if (!isVisible())
+        return; // it goes on when it shows
+    showFrame(current_);
     timer_.start(delay());
 }

@@ -50,7 +50,10 @@ public:
     QPixmap framePixmap() const;
 
 protected:
+    // Only a picture on show moves: a hidden one costs nothing, and goes on from the
+    // same frame when it shows again.
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void showFrame(int frame);
@@ -62,7 +65,7 @@ private:
     QString name_;
     int current_ = 0;
     bool playing_ = false;
-    QTimer timer_;
+    QTimer timer_{this}; // a child, so it is known as part of its window
     QHash<int, QPixmap> scaled_;
     QSize scaledFor_;
     bool loaded_ = false; // the picture came from ReadGIF

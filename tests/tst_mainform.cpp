@@ -73,6 +73,8 @@ private slots:
     void startWithoutTheFirstPiece();
     void gameOpensModallyAndReturns_data();
     void gameOpensModallyAndReturns();
+    void nothingMovesUnseen_data() { gameOpensModallyAndReturns_data(); }
+    void nothingMovesUnseen();
     void bannerOpensTheHomePage();
     void labelsArePaintedBlueAndBold();
     void closeButtonEndsTheProgram();
@@ -290,6 +292,58 @@ void TestMainForm::gameOpensModallyAndReturns() {
     QVERIFY(QApplication::activeModalWidget() == nullptr);
     QCOMPARE(music().openFile(), QStringLiteral("sound/1.mid"));
     QVERIFY(music().isPlaying());
+}
+
+namespace {
+// Counts the timer events of one window's objects (its pictures, clocks and marks), not
+// of the windows it owns: a game is the menu's child.
+struct TimerEvents : QObject {
+    QWidget* window;
+    int count = 0;
+    explicit TimerEvents(QWidget* w) : window(w) { qApp->installEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Timer)
+            for (QObject* o = watched; o; o = o->parent())
+                if (o->isWidgetType()) {
+                    count += static_cast<QWidget*>(o)->window() == window;
+                    break;
+                }
+        return false;
+    }
+};
+} // namespace
+
+// Nothing ticks where no one can see it: the menu's banner and clock rest under a game,
+// and while the menu is minimised; a game window once closed has no timer running.
+void TestMainForm::nothingMovesUnseen() {
+    QFETCH(int, button);
+    start();
+    QVERIFY(menu->gif_banner->isPlaying());
+    GameForm* game = windows.game(button - 1);
+    int menuTicksUnder = -1;
+    int gameTicks = 0;
+    QTimer::singleShot(0, this, [&] {
+        TimerEvents inMenu(menu.get());
+        TimerEvents inGame(game);
+        QTest::qWait(1200); // more than two of the banner's and the sun's frames
+        menuTicksUnder = inMenu.count;
+        gameTicks = inGame.count;
+        game->close();
+    });
+    QToolButton* buttons[] = {menu->button_g1, menu->button_g2, menu->button_g3, menu->button_g4};
+    QTest::mouseClick(buttons[button - 1], Qt::LeftButton);
+    QCOMPARE(menuTicksUnder, 0);
+    QVERIFY(gameTicks > 0); // its sun moved while it was open
+    QVERIFY(menu->gif_banner->isPlaying());
+    {
+        TimerEvents closed(game);
+        QTest::qWait(1200);
+        QCOMPARE(closed.count, 0);
+    }
+    menu->showMinimized();
+    QTRY_VERIFY(!menu->gif_banner->isPlaying());
+    menu->showNormal();
+    QTRY_VERIFY(menu->gif_banner->isPlaying());
 }
 
 void TestMainForm::bannerOpensTheHomePage() {

@@ -55,6 +55,7 @@ private slots:
 
     void playLoopsAndStopKeepsTheFrame() {
         TAniGIF g(nullptr, QStringLiteral(":/frame/sun.gif"));
+        g.show();
         g.Play();
         QTRY_COMPARE_WITH_TIMEOUT(g.frame(), 1, 2000);
         QTRY_COMPARE_WITH_TIMEOUT(g.frame(), 0, 2000); // loops back to the start
@@ -64,20 +65,25 @@ private slots:
         QCOMPARE(g.frame(), 1);
     }
 
-    // A control in a window not shown yet only counts its frames; the window shows the
-    // frame it has reached.
-    void hiddenPictureShowsTheFrameItReached() {
+    // A picture no one can see rests: in a window not shown yet, or hidden again, its
+    // clock is stopped, and it goes on from the frame it reached once it shows.
+    void hiddenPictureRests() {
         QWidget window;
         auto* g = new TAniGIF(&window, QStringLiteral(":/frame/sun.gif"));
         g->Play();
-        QTRY_COMPARE_WITH_TIMEOUT(g->frame(), 1, 2000);
-        g->Stop();
+        QTest::qWait(700);
+        QCOMPARE(g->frame(), 0);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        const QImage shown = g->pixmap().toImage();
-        QCOMPARE(shown, g->framePixmap().toImage());
-        QVERIFY(shown !=
-                TAniGIF(nullptr, QStringLiteral(":/frame/sun.gif")).framePixmap().toImage());
+        QTRY_COMPARE_WITH_TIMEOUT(g->frame(), 1, 2000);
+        window.hide();
+        QTest::qWait(1200); // more than two frames' delays
+        QCOMPARE(g->frame(), 1);
+        QVERIFY(g->isPlaying());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(g->pixmap().toImage(), g->framePixmap().toImage());
+        QTRY_COMPARE_WITH_TIMEOUT(g->frame(), 0, 2000);
     }
 
     void frameWrittenWhileStoppedStays() {
