@@ -4,12 +4,13 @@
 // with the shades of a photo kept; the word in data.mdb as the game reads it, bound and never
 // pasted into SQL; keys from 1; files before the row and the row before the files when taken
 // away; nothing written through a link or a bad name, and a failed write leaving the old
-// database as it was.
+// database as it was. And a sound file of the usual kinds made into a sound the game plays.
 #include "contentroot.h"
 #include "language.h"
 #include "packwriter.h"
 #include "recording.h"
 #include "soundchannel.h"
+#include "soundimport.h"
 #include "tadodataset.h"
 #include "tanigif.h"
 #include "testsupport.h"
@@ -28,6 +29,13 @@ namespace {
 QByteArray bytesOf(const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void put(const QString& path, const QByteArray& bytes) {
+    QDir().mkpath(QFileInfo(path).path());
+    QFile f(path);
+    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        f.write(bytes);
 }
 
 // Something like a photo of a face: a soft skin-coloured oval before a sky, with eyes
@@ -545,6 +553,96 @@ private slots:
         QCOMPARE(listed(pack), QStringList{"2=two"});
         QVERIFY(QFileInfo::exists(picture(pack, 1)));
         QVERIFY(QFile::setPermissions(wit, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    }
+
+    // A family's sound file of any usual kind becomes a sound the game plays.
+    void importSound_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("bytes");  // written to the file, unless empty
+        QTest::addColumn<QString>("converted"); // an outside tool's format for the file
+        QTest::addColumn<QString>("refusal");   // a word of the problem; empty when it is fine
+        QTest::newRow("16-bit mono") << "a.wav" << toneWave(Sample::s16, 1, 22050, 1) << ""
+                                     << "";
+        QTest::newRow("8-bit") << "b.wav" << toneWave(Sample::u8, 1, 11025, 1) << ""
+                               << "";
+        QTest::newRow("24-bit stereo 44.1 kHz")
+            << "c.wav" << toneWave(Sample::s24, 2, 44100, 1) << ""
+            << "";
+        QTest::newRow("24-bit, extensible header")
+            << "d.wav" << toneWave(Sample::s24extensible, 2, 48000, 1) << ""
+            << "";
+        QTest::newRow("32-bit") << "e.wav" << toneWave(Sample::s32, 1, 32000, 1) << ""
+                                << "";
+        QTest::newRow("float stereo 48 kHz") << "f.wav" << toneWave(Sample::f32, 2, 48000, 1) << ""
+                                             << "";
+        QTest::newRow("16-bit stereo 44.1 kHz, as OGG")
+            << "g.ogg" << toneWave(Sample::s16, 2, 44100, 1) << "ogg"
+            << "";
+        QTest::newRow("as FLAC") << "h.flac" << toneWave(Sample::s16, 1, 44100, 1) << "flac"
+                                 << "";
+        QTest::newRow("a text") << "notes.wav" << QByteArray("Buy milk.\n") << ""
+                                << "not a sound";
+        QTest::newRow("a wave of ADPCM")
+            << "adpcm.wav" << toneWave(Sample::s16, 1, 22050, 1).replace(20, 2, "\x02\x00", 2) << ""
+            << "not a sound";
+        QTest::newRow("silence") << "quiet.wav" << sineWave(1000, 0) << ""
+                                 << "silence";
+        QTest::newRow("a FIFO") << "fifo.wav" << QByteArray() << "fifo"
+                                << "not a file";
+        QTest::newRow("a huge file") << "huge.wav" << QByteArray() << "huge"
+                                     << "larger than 16 MB";
+        QTest::newRow("no file") << "missing.wav" << QByteArray() << ""
+                                 << "no such";
+    }
+    void importSound() {
+        QFETCH(QString, file);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, converted);
+        QFETCH(QString, refusal);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(file);
+        if (converted == u"fifo") {
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        } else if (converted == u"huge") {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(toneWave(Sample::s16, 1, 22050, 1));
+            QVERIFY(f.resize(soundimport::largestFile + 1));
+        } else if (!converted.isEmpty()) {
+            put(dir.filePath("source.wav"), bytes);
+            QProcess sox;
+            sox.start(QStringLiteral("sox"), {dir.filePath("source.wav"), path});
+            QVERIFY2(sox.waitForFinished(20000) && sox.exitCode() == 0,
+                     qPrintable("sox (scripts/install-deps) cannot make the file: " +
+                                sox.errorString() + sox.readAllStandardError()));
+        } else if (!bytes.isEmpty()) {
+            put(path, bytes);
+        }
+
+        const recording::Result r = soundimport::importSound(path);
+        if (!refusal.isEmpty()) {
+            QVERIFY(r.wave.isEmpty());
+            QVERIFY2(r.problem.contains(refusal, Qt::CaseInsensitive), qPrintable(r.problem));
+            return;
+        }
+        QVERIFY2(r.problem.isEmpty(), qPrintable(r.problem));
+        QCOMPARE(waveProblem(r.wave), QString());
+        QList<qint16> samples;
+        int channels = 0, rate = 0;
+        QString why;
+        QVERIFY(recording::readWave(r.wave, &samples, &channels, &rate, &why));
+        QCOMPARE(channels, 1);
+        QCOMPARE(rate, recording::rate);
+        QVERIFY2(std::abs(samples.size() - rate) < rate / 20,
+                 qPrintable(QString::number(samples.size())));
+        // Still the tone: 440 rises through zero a second, and its loudest point at -1 dBFS.
+        int rises = 0, peak = 0;
+        for (qsizetype i = 1; i < samples.size(); ++i) {
+            rises += samples[i - 1] < 0 && samples[i] >= 0;
+            peak = std::max(peak, std::abs(int(samples[i])));
+        }
+        QVERIFY2(std::abs(rises - 440) <= 10, qPrintable(QString::number(rises)));
+        QVERIFY2(std::abs(peak - 29204) < 300, qPrintable(QString::number(peak)));
     }
 };
 
