@@ -16,10 +16,6 @@
 
 namespace packdatabase {
 namespace {
-QString tr(const char* text) {
-    return QCoreApplication::translate("PackDatabase", text);
-}
-
 struct Closer {
     void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
 };
@@ -94,8 +90,10 @@ bool read(const QString& path, const QString& password, Tables* tables, QString*
     if (!db || !exec(db.get(), "select count(*) from sqlite_master") ||
         !readTable(db.get(), "select wit_path, wit_name from wit order by wit_path", &t.wit) ||
         !readTable(db.get(), "select ws_path, ws_name from ws order by ws_path", &t.ws)) {
-        *why = tr("The pack's list of pictures and sounds (%1) cannot be read: it is damaged, "
-                  "or was made for another copy of the game.")
+        *why = QCoreApplication::translate(
+                   "PackDatabase",
+                   "The pack's list of pictures and sounds (%1) cannot be read: it is damaged, "
+                   "or was made for another copy of the game.")
                    .arg(path);
         return false;
     }
@@ -104,7 +102,8 @@ bool read(const QString& path, const QString& password, Tables* tables, QString*
 }
 
 bool write(const QString& path, const QString& password, const Tables& tables, QString* why) {
-    const QString cannot = tr("The pack's list of pictures and sounds (%1) cannot be written.");
+    const QString cannot = QCoreApplication::translate(
+        "PackDatabase", "The pack's list of pictures and sounds (%1) cannot be written.");
     // Made whole under a name of its own in the same folder, so the rename replaces the
     // old file in one step.
     QTemporaryFile part(path + QStringLiteral(".XXXXXX.part"));

@@ -19,8 +19,9 @@
 
 namespace packwriter {
 namespace {
+// The context lupdate gives the texts of this namespace.
 QString tr(const char* text) {
-    return QCoreApplication::translate("PackWriter", text);
+    return QCoreApplication::translate("packwriter", text);
 }
 
 // Names that lead only where they should: a pack's folder name, a shipped language.

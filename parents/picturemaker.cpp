@@ -13,10 +13,6 @@
 
 namespace picturemaker {
 namespace {
-QString tr(const char* text) {
-    return QCoreApplication::translate("PictureMaker", text);
-}
-
 using Colour = std::array<int, 3>;
 
 Colour channels(QRgb c) {
@@ -178,7 +174,8 @@ QByteArray gif(const Indexed& picture, QString* why) {
     int error = 0;
     std::unique_ptr<GifFileType, GifCloser> file(EGifOpen(&bytes, &append, &error));
     const auto failed = [&](int code) {
-        *why = tr("The picture cannot be made: %1").arg(QString::fromUtf8(GifErrorString(code)));
+        *why = QCoreApplication::translate("PictureMaker", "The picture cannot be made: %1")
+                   .arg(QString::fromUtf8(GifErrorString(code)));
         return QByteArray();
     };
     if (!file)
@@ -217,7 +214,7 @@ bool make(const QImage& image, const QRect& square, QByteArray* small, QByteArra
           QString* why) {
     const QRect kept = image.isNull() ? QRect() : keptSquare(image.size(), square);
     if (kept.isEmpty()) {
-        *why = tr("Choose a part of the picture to keep.");
+        *why = QCoreApplication::translate("PictureMaker", "Choose a part of the picture to keep.");
         return false;
     }
     *small = gif(reduce(overWhite(image, kept, side)), why);

@@ -14,10 +14,6 @@
 
 namespace soundimport {
 namespace {
-QString tr(const char* text) {
-    return QCoreApplication::translate("SoundImport", text);
-}
-
 constexpr quint16 pcm = 1;
 constexpr quint16 floatingPoint = 3;
 constexpr quint16 extensible = 0xFFFE;
@@ -25,7 +21,8 @@ constexpr quint16 extensible = 0xFFFE;
 
 bool readWave(const QByteArray& bytes, QList<qint16>* samples, int* channels, int* sampleRate,
               QString* why) {
-    const QString notOne = tr("This is not a wave file of a kind the program can read.");
+    const QString notOne = QCoreApplication::translate(
+        "SoundImport", "This is not a wave file of a kind the program can read.");
     samples->clear();
     if (bytes.size() < 12 || !bytes.startsWith("RIFF") || bytes.mid(8, 4) != "WAVE") {
         *why = notOne;
@@ -90,7 +87,9 @@ recording::Result importSound(const QString& path) {
     QString why;
     const QByteArray bytes = readContentFile(path, largestFile, &why);
     if (!why.isEmpty())
-        return {{}, tr("%1 cannot be used: %2").arg(QFileInfo(path).fileName(), why)};
+        return {{},
+                QCoreApplication::translate("SoundImport", "%1 cannot be used: %2")
+                    .arg(QFileInfo(path).fileName(), why)};
     QList<qint16> samples;
     int channels = 0, rate = 0;
     if (!readWave(bytes, &samples, &channels, &rate, &why)) {
@@ -98,8 +97,9 @@ recording::Result importSound(const QString& path) {
         const QString problem = decodeSound(bytes, &samples, &channels, &rate);
         if (!problem.isEmpty())
             return {{},
-                    tr("%1 is not a sound the program can read: choose a WAV, OGG, FLAC or MP3 "
-                       "file. (%2)")
+                    QCoreApplication::translate(
+                        "SoundImport",
+                        "%1 is not a sound the program can read: choose another file. (%2)")
                         .arg(QFileInfo(path).fileName(), problem)};
     }
     return recording::finish(samples, channels, rate);
