@@ -24,17 +24,26 @@ QString tr(const char* text) {
     return QCoreApplication::translate("packwriter", text);
 }
 
-// Names that lead only where they should: a pack's folder name, a shipped language.
-bool namesChecked(const QString& pack, const QString& language, QString* why) {
+// A pack's folder name that leads only to its own folder, which is no link.
+bool packChecked(const QString& pack, QString* why) {
     if (!isPackName(pack))
         *why = tr("A pack's name may hold letters, digits, dashes, underscores and dots.");
-    else if (!language::isShipped(language))
-        *why = tr("The game has no such language.");
     else if (QFileInfo(folder(pack)).isSymLink())
         *why = tr("The pack's folder is a link; it is left alone.");
     else
         return true;
     return false;
+}
+
+// The same, and a shipped language.
+bool namesChecked(const QString& pack, const QString& language, QString* why) {
+    if (!packChecked(pack, why))
+        return false;
+    if (!language::isShipped(language)) {
+        *why = tr("The game has no such language.");
+        return false;
+    }
+    return true;
 }
 
 // The same, and one of the game's phrases.
@@ -166,16 +175,10 @@ QString database(const QString& pack) {
 }
 
 bool readTables(const QString& pack, packdatabase::Tables* tables, QString* why) {
-    if (!isPackName(pack)) {
-        *why = tr("A pack's name may hold letters, digits, dashes, underscores and dots.");
+    if (!packChecked(pack, why))
         return false;
-    }
-    if (QFileInfo(folder(pack)).isSymLink()) {
-        *why = tr("The pack's folder is a link; it is left alone.");
-        return false;
-    }
-    const QString key = password(why);
-    return !key.isEmpty() && packdatabase::read(database(pack), key, tables, why);
+    const QString secret = password(why);
+    return !secret.isEmpty() && packdatabase::read(database(pack), secret, tables, why);
 }
 
 QList<Thing> things(const QList<packdatabase::Row>& rows) {
@@ -240,8 +243,8 @@ int add(const QString& pack, const QString& language, bool picture, const QStrin
     if (!thingChecked(pack, language, picture, why) || !wordChecked(word, why) ||
         !readTables(pack, &tables, why))
         return 0;
-    const QString key = password(why);
-    if (key.isEmpty())
+    const QString secret = password(why);
+    if (secret.isEmpty())
         return 0;
     QList<packdatabase::Row>& rows = picture ? tables.wit : tables.ws;
     const int next = nextKey(rows);
@@ -269,7 +272,7 @@ int add(const QString& pack, const QString& language, bool picture, const QStrin
         if (!savePhrase(pack, language, phrases[i], waves[i], why))
             return failed();
     rows << packdatabase::Row{next, word.trimmed()};
-    if (!packdatabase::write(database(pack), key, tables, why))
+    if (!packdatabase::write(database(pack), secret, tables, why))
         return failed();
     return next;
 }
@@ -278,8 +281,8 @@ bool remove(const QString& pack, bool picture, int key, QString* why) {
     packdatabase::Tables tables;
     if (!readTables(pack, &tables, why) || !noLinks(pack, thingFolders(picture), why))
         return false;
-    const QString password_ = password(why);
-    if (password_.isEmpty())
+    const QString secret = password(why);
+    if (secret.isEmpty())
         return false;
     QList<packdatabase::Row>& rows = picture ? tables.wit : tables.ws;
     const auto found = std::find_if(rows.begin(), rows.end(),
@@ -289,7 +292,7 @@ bool remove(const QString& pack, bool picture, int key, QString* why) {
         return false;
     }
     rows.erase(found);
-    if (!packdatabase::write(database(pack), password_, tables, why))
+    if (!packdatabase::write(database(pack), secret, tables, why))
         return false;
     // The row is gone, so the game no longer asks for these files.
     return removeFiles(pack, thingFiles(pack, picture, key), thingPhrases(picture, key), why);
