@@ -62,6 +62,16 @@ QImage face(int width = 320, int height = 240) {
     return image;
 }
 
+// The face with a clear band around it, as a cut-out photo has.
+QImage withClearBorder(const QImage& image) {
+    QImage clear = image.convertToFormat(QImage::Format_ARGB32);
+    QPainter p(&clear);
+    p.setCompositionMode(QPainter::CompositionMode_Clear);
+    p.fillRect(0, 0, clear.width(), 30, Qt::transparent);
+    p.fillRect(0, 0, 30, clear.height(), Qt::transparent);
+    return clear;
+}
+
 QImage throughJpeg(const QImage& image) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -256,6 +266,8 @@ private slots:
             << throughJpeg(face()) << QRect(200, -50, 300, 300) << QRect(200, 60, 120, 120) << true;
         QTest::newRow("a small picture, scaled up")
             << face(64, 64) << QRect(0, 0, 64, 64) << QRect(0, 0, 64, 64) << false;
+        QTest::newRow("a picture with clear parts, over white")
+            << withClearBorder(face()) << QRect(0, 0, 240, 240) << QRect(0, 0, 240, 240) << false;
     }
     void pictureAdded() {
         QFETCH(QImage, image);
@@ -282,8 +294,13 @@ private slots:
             // photo uses far more than a fixed cube's few colours near each other.
             const QImage made =
                 QImage(picture(pack, key, large)).convertToFormat(QImage::Format_RGB32);
-            const QImage wanted = image.copy(kept).scaled(side, side, Qt::IgnoreAspectRatio,
-                                                          Qt::SmoothTransformation);
+            QImage wanted(side, side, QImage::Format_RGB32);
+            wanted.fill(Qt::white);
+            QPainter(&wanted).drawImage(
+                0, 0,
+                image.copy(kept)
+                    .convertToFormat(QImage::Format_ARGB32_Premultiplied)
+                    .scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
             const auto got = means(made, side / 10), expected = means(wanted, side / 10);
             QCOMPARE(got.size(), 100);
             double worst = 0;
@@ -316,6 +333,16 @@ private slots:
         // The other table is there, empty.
         QCOMPARE(listed(pack, false), QStringList());
         QCOMPARE(gameWord(pack, ContentTable::ws, 1), QString());
+        // Nothing else: no half-made database, no journal beside it.
+        QStringList expected{
+            "data.mdb", "images", "images/wit", "images/wit/1.gif", "images/wit/1@2x.gif",
+            "pack.ini", "voice",  "voice/fr"};
+        for (const QString& p : {voicekey::whatIsThisQuestion(item), voicekey::whatIsThisYes(item),
+                                 voicekey::wrongThing(item)})
+            expected << "voice/fr/" + p + ".wav";
+        expected.sort();
+        QCOMPARE(listing(packwriter::folder(pack)).replaceInStrings(QRegularExpression(" .*"), ""),
+                 expected);
     }
 
     void pictureRefused_data() {
