@@ -503,6 +503,14 @@ private slots:
                                                    << "en"
                                                    << "sound"
                                                    << "sound";
+        QTest::newRow("the next picture's file a link") << "linked"
+                                                        << "en"
+                                                        << "images/wit/1@2x.gif"
+                                                        << "picture";
+        QTest::newRow("the next sound's file a link") << "linked"
+                                                      << "en"
+                                                      << "sound/whatsound/1.wav"
+                                                      << "sound";
         QTest::newRow("its voice a link") << "linked"
                                           << "en"
                                           << "voice"
