@@ -657,6 +657,60 @@ void SoundChannel::stopAudio() {
     a.allocated = 0;
 }
 
+QString decodeSound(const QByteArray& bytes, QList<qint16>* samples, int* channels, int* rate) {
+    samples->clear();
+    SoundChannel::startAudio();
+    const AudioState& a = audio();
+    if (!a.libraries)
+        return QCoreApplication::translate("SoundChannel", "The sound library is missing: %1")
+            .arg(a.librariesMissing);
+    Uint16 format = 0;
+    if (!a.device || !sdl().Mix_QuerySpec(rate, &format, channels))
+        return QCoreApplication::translate("SoundChannel", "The sound library could not start.");
+    // The mixer converts what it loads to its own format.
+    Mix_Chunk* chunk =
+        sdl().Mix_LoadWAV_RW(sdl().SDL_RWFromConstMem(bytes.constData(), int(bytes.size())), 1);
+    if (!chunk)
+        return QCoreApplication::translate("SoundChannel",
+                                           "The sound library cannot read this file (%1).")
+            .arg(sdlError());
+    const Uint8* at = chunk->abuf;
+    const Uint32 length = chunk->alen;
+    const auto put = [&](double v) {
+        *samples << qint16(std::lround(std::clamp(v, -1.0, 1.0) * 32767));
+    };
+    switch (format) {
+    case AUDIO_S16SYS:
+        samples->resize(qsizetype(length / 2));
+        std::memcpy(samples->data(), at, size_t(samples->size()) * 2);
+        break;
+    case AUDIO_S32SYS:
+        for (Uint32 i = 0; i + 4 <= length; i += 4) {
+            Sint32 v;
+            std::memcpy(&v, at + i, 4);
+            *samples << qint16(v >> 16);
+        }
+        break;
+    case AUDIO_F32SYS:
+        for (Uint32 i = 0; i + 4 <= length; i += 4) {
+            float v;
+            std::memcpy(&v, at + i, 4);
+            put(double(v));
+        }
+        break;
+    case AUDIO_U8:
+        for (Uint32 i = 0; i < length; ++i)
+            *samples << qint16((int(at[i]) - 128) << 8);
+        break;
+    default:
+        sdl().Mix_FreeChunk(chunk);
+        return QCoreApplication::translate("SoundChannel",
+                                           "The sound library gave a format it cannot use.");
+    }
+    sdl().Mix_FreeChunk(chunk);
+    return {};
+}
+
 void SoundChannel::setMusicUnderSound(bool on) {
     MidiSynth::instance().underSound = on;
 }

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QElapsedTimer>
+#include <QList>
 #include <QObject>
 #include <QString>
 
@@ -12,6 +13,12 @@ struct Mix_Chunk;
 // Why a wave file's bytes cannot be played, or empty text: the rules every wave the game
 // opens must pass (its chunks whole, a format real sounds have).
 QString waveProblem(const QByteArray& bytes);
+
+// Decodes a whole sound file of any kind the sound library reads (OGG, FLAC, MP3, ...)
+// into 16-bit samples, interleaved, at the rate and channels of the audio output, which
+// it starts when needed: for the parents' program, which imports a family's sounds. The
+// reason it cannot, in words a parent understands, or empty text.
+QString decodeSound(const QByteArray& bytes, QList<qint16>* samples, int* channels, int* rate);
 
 // One window's sound channel. Wave files play as chunks on the channel's own mixer
 // channel, so channels sound at the same time; MIDI files play through the one MIDI

@@ -33,7 +33,8 @@ struct Thing {
 bool pictures(const QString& pack, QList<Thing>* things, QString* why);
 bool sounds(const QString& pack, QList<Thing>* things, QString* why);
 
-// Adds a picture: `square` is the part of `image` to keep, in the image's own pixels. Makes
+// Adds a picture: `square` is the part of `image` to keep, in the image's own pixels (what
+// of it is on the image, and of that the largest square about its centre). Makes
 // images/wit/<key>.gif (100x100) and <key>@2x.gif (200x200), the thing's phrases in
 // `language` from the recordings (`wordWave` says the word; `questionWave`, which may be
 // empty, asks "Where is ...?"; without it the word asks), then its row in data.mdb, last,
@@ -45,7 +46,8 @@ int addPicture(const QString& pack, const QString& language, const QImage& image
 // word and the word's recording: sound/whatsound/<key>.wav, its phrases, then its row.
 int addSound(const QString& pack, const QString& language, const QByteArray& soundWave,
              const QString& word, const QByteArray& wordWave, QString* why);
-// Take a thing away: its row first, then its files.
+// Take a thing away: its row first, then its files and its phrases in every language. The
+// next thing added takes the key after the largest left.
 bool removePicture(const QString& pack, int key, QString* why);
 bool removeSound(const QString& pack, int key, QString* why);
 } // namespace packwriter

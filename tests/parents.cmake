@@ -17,3 +17,6 @@ set_tests_properties(e2e_parents PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy;$
                      TIMEOUT 150 RESOURCE_LOCK xserver)
 # A parent's recording made into a phrase the game can say.
 vellorin_test(tst_recording LIBS parents)
+# A family's own pictures and sounds written into their pack, as the game reads them.
+vellorin_test(tst_packmaking LIBS parents)
+add_dependencies(tst_packmaking content_root content_db)

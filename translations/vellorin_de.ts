@@ -254,6 +254,28 @@
     </message>
 </context>
 <context>
+    <name>PackDatabase</name>
+    <message>
+        <source>The pack&apos;s list of pictures and sounds (%1) cannot be read: it is damaged, or was made for another copy of the game.</source>
+        <translation>Die Liste der Bilder und Klänge des Pakets (%1) kann nicht gelesen werden: Sie ist beschädigt oder wurde für eine andere Kopie des Spiels angelegt.</translation>
+    </message>
+    <message>
+        <source>The pack&apos;s list of pictures and sounds (%1) cannot be written.</source>
+        <translation>Die Liste der Bilder und Klänge des Pakets (%1) kann nicht geschrieben werden.</translation>
+    </message>
+</context>
+<context>
+    <name>PictureMaker</name>
+    <message>
+        <source>The picture cannot be made: %1</source>
+        <translation>Das Bild kann nicht erstellt werden: %1</translation>
+    </message>
+    <message>
+        <source>Choose a part of the picture to keep.</source>
+        <translation>Wählen Sie den Teil des Bildes, der bleiben soll.</translation>
+    </message>
+</context>
+<context>
     <name>Recording</name>
     <message>
         <source>The sound has no usable format.</source>
@@ -659,6 +681,37 @@
         <source>Cannot play %1: %2</source>
         <translation>%1 kann nicht abgespielt werden: %2</translation>
     </message>
+    <message>
+        <source>The sound library is missing: %1</source>
+        <translation>Die Tonbibliothek fehlt: %1</translation>
+    </message>
+    <message>
+        <source>The sound library could not start.</source>
+        <translation>Die Tonbibliothek konnte nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <source>The sound library cannot read this file (%1).</source>
+        <translation>Die Tonbibliothek kann diese Datei nicht lesen (%1).</translation>
+    </message>
+    <message>
+        <source>The sound library gave a format it cannot use.</source>
+        <translation>Die Tonbibliothek lieferte ein Format, das nicht verwendet werden kann.</translation>
+    </message>
+</context>
+<context>
+    <name>SoundImport</name>
+    <message>
+        <source>This is not a wave file of a kind the program can read.</source>
+        <translation>Dies ist keine WAV-Datei einer Art, die das Programm lesen kann.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used: %2</source>
+        <translation>%1 kann nicht verwendet werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a sound the program can read: choose another file. (%2)</source>
+        <translation>%1 ist kein Klang, den das Programm lesen kann: Wählen Sie eine andere Datei. (%2)</translation>
+    </message>
 </context>
 <context>
     <name>TADODataSet</name>
@@ -943,6 +996,42 @@
     <message>
         <source>%1 cannot be taken away.</source>
         <translation>%1 kann nicht entfernt werden.</translation>
+    </message>
+    <message>
+        <source>Write the word the child will read.</source>
+        <translation>Schreiben Sie das Wort, das das Kind lesen wird.</translation>
+    </message>
+    <message>
+        <source>The word may be at most %1 letters long.</source>
+        <translation>Das Wort darf höchstens %1 Buchstaben lang sein.</translation>
+    </message>
+    <message>
+        <source>The word must fit on one line.</source>
+        <translation>Das Wort muss in eine Zeile passen.</translation>
+    </message>
+    <message>
+        <source>%1 in the pack is a link; it is left alone.</source>
+        <translation>%1 im Paket ist ein Verweis; er wird nicht angerührt.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s settings give no database password.</source>
+        <translation>Die Einstellungen des Spiels nennen kein Passwort für die Datenbank.</translation>
+    </message>
+    <message>
+        <source>The recording of the word cannot be used: %1</source>
+        <translation>Die Aufnahme des Wortes kann nicht verwendet werden: %1</translation>
+    </message>
+    <message>
+        <source>%1 is a link; it is left alone.</source>
+        <translation>%1 ist ein Verweis; er wird nicht angerührt.</translation>
+    </message>
+    <message>
+        <source>The pack has no such thing.</source>
+        <translation>Das Paket enthält nichts dergleichen.</translation>
+    </message>
+    <message>
+        <source>The sound cannot be used: %1</source>
+        <translation>Der Klang kann nicht verwendet werden: %1</translation>
     </message>
 </context>
 </TS>

@@ -254,6 +254,28 @@
     </message>
 </context>
 <context>
+    <name>PackDatabase</name>
+    <message>
+        <source>The pack&apos;s list of pictures and sounds (%1) cannot be read: it is damaged, or was made for another copy of the game.</source>
+        <translation>No se puede leer la lista de imágenes y sonidos del paquete (%1): está dañada o se hizo para otra copia del juego.</translation>
+    </message>
+    <message>
+        <source>The pack&apos;s list of pictures and sounds (%1) cannot be written.</source>
+        <translation>No se puede escribir la lista de imágenes y sonidos del paquete (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>PictureMaker</name>
+    <message>
+        <source>The picture cannot be made: %1</source>
+        <translation>No se puede crear la imagen: %1</translation>
+    </message>
+    <message>
+        <source>Choose a part of the picture to keep.</source>
+        <translation>Elija la parte de la imagen que quiere conservar.</translation>
+    </message>
+</context>
+<context>
     <name>Recording</name>
     <message>
         <source>The sound has no usable format.</source>
@@ -659,6 +681,37 @@
         <source>Cannot play %1: %2</source>
         <translation>No se puede reproducir %1: %2</translation>
     </message>
+    <message>
+        <source>The sound library is missing: %1</source>
+        <translation>Falta la biblioteca de sonido: %1</translation>
+    </message>
+    <message>
+        <source>The sound library could not start.</source>
+        <translation>La biblioteca de sonido no pudo arrancar.</translation>
+    </message>
+    <message>
+        <source>The sound library cannot read this file (%1).</source>
+        <translation>La biblioteca de sonido no puede leer este archivo (%1).</translation>
+    </message>
+    <message>
+        <source>The sound library gave a format it cannot use.</source>
+        <translation>La biblioteca de sonido entregó un formato que no se puede usar.</translation>
+    </message>
+</context>
+<context>
+    <name>SoundImport</name>
+    <message>
+        <source>This is not a wave file of a kind the program can read.</source>
+        <translation>No es un archivo WAV de un tipo que el programa sepa leer.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used: %2</source>
+        <translation>No se puede usar %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a sound the program can read: choose another file. (%2)</source>
+        <translation>%1 no es un sonido que el programa sepa leer: elija otro archivo. (%2)</translation>
+    </message>
 </context>
 <context>
     <name>TADODataSet</name>
@@ -943,6 +996,42 @@
     <message>
         <source>%1 cannot be taken away.</source>
         <translation>No se puede quitar %1.</translation>
+    </message>
+    <message>
+        <source>Write the word the child will read.</source>
+        <translation>Escriba la palabra que leerá el niño.</translation>
+    </message>
+    <message>
+        <source>The word may be at most %1 letters long.</source>
+        <translation>La palabra puede tener como máximo %1 letras.</translation>
+    </message>
+    <message>
+        <source>The word must fit on one line.</source>
+        <translation>La palabra debe caber en una línea.</translation>
+    </message>
+    <message>
+        <source>%1 in the pack is a link; it is left alone.</source>
+        <translation>%1 del paquete es un enlace; no se toca.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s settings give no database password.</source>
+        <translation>Los ajustes del juego no dan ninguna contraseña para la base de datos.</translation>
+    </message>
+    <message>
+        <source>The recording of the word cannot be used: %1</source>
+        <translation>No se puede usar la grabación de la palabra: %1</translation>
+    </message>
+    <message>
+        <source>%1 is a link; it is left alone.</source>
+        <translation>%1 es un enlace; no se toca.</translation>
+    </message>
+    <message>
+        <source>The pack has no such thing.</source>
+        <translation>El paquete no contiene nada así.</translation>
+    </message>
+    <message>
+        <source>The sound cannot be used: %1</source>
+        <translation>No se puede usar el sonido: %1</translation>
     </message>
 </context>
 </TS>

@@ -254,6 +254,28 @@
     </message>
 </context>
 <context>
+    <name>PackDatabase</name>
+    <message>
+        <source>The pack&apos;s list of pictures and sounds (%1) cannot be read: it is damaged, or was made for another copy of the game.</source>
+        <translation>La liste des images et des sons du paquet (%1) ne peut pas être lue&#xa0;: elle est abîmée, ou a été faite pour une autre copie du jeu.</translation>
+    </message>
+    <message>
+        <source>The pack&apos;s list of pictures and sounds (%1) cannot be written.</source>
+        <translation>La liste des images et des sons du paquet (%1) ne peut pas être écrite.</translation>
+    </message>
+</context>
+<context>
+    <name>PictureMaker</name>
+    <message>
+        <source>The picture cannot be made: %1</source>
+        <translation>L’image ne peut pas être faite&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Choose a part of the picture to keep.</source>
+        <translation>Choisissez la partie de l’image à garder.</translation>
+    </message>
+</context>
+<context>
     <name>Recording</name>
     <message>
         <source>The sound has no usable format.</source>
@@ -659,6 +681,37 @@
         <source>Cannot play %1: %2</source>
         <translation>Impossible de jouer %1&#xa0;: %2</translation>
     </message>
+    <message>
+        <source>The sound library is missing: %1</source>
+        <translation>La bibliothèque de son est absente&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The sound library could not start.</source>
+        <translation>La bibliothèque de son n’a pas pu démarrer.</translation>
+    </message>
+    <message>
+        <source>The sound library cannot read this file (%1).</source>
+        <translation>La bibliothèque de son ne peut pas lire ce fichier (%1).</translation>
+    </message>
+    <message>
+        <source>The sound library gave a format it cannot use.</source>
+        <translation>La bibliothèque de son a rendu un format inutilisable.</translation>
+    </message>
+</context>
+<context>
+    <name>SoundImport</name>
+    <message>
+        <source>This is not a wave file of a kind the program can read.</source>
+        <translation>Ce n’est pas un fichier WAV d’un type que le programme sait lire.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used: %2</source>
+        <translation>%1 ne peut pas être utilisé&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a sound the program can read: choose another file. (%2)</source>
+        <translation>%1 n’est pas un son que le programme sait lire&#xa0;: choisissez un autre fichier. (%2)</translation>
+    </message>
 </context>
 <context>
     <name>TADODataSet</name>
@@ -943,6 +996,42 @@
     <message>
         <source>%1 cannot be taken away.</source>
         <translation>%1 ne peut pas être retiré.</translation>
+    </message>
+    <message>
+        <source>Write the word the child will read.</source>
+        <translation>Écrivez le mot que l’enfant lira.</translation>
+    </message>
+    <message>
+        <source>The word may be at most %1 letters long.</source>
+        <translation>Le mot peut avoir au plus %1 lettres.</translation>
+    </message>
+    <message>
+        <source>The word must fit on one line.</source>
+        <translation>Le mot doit tenir sur une ligne.</translation>
+    </message>
+    <message>
+        <source>%1 in the pack is a link; it is left alone.</source>
+        <translation>%1 dans le paquet est un lien&#xa0;; il n’est pas touché.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s settings give no database password.</source>
+        <translation>Les réglages du jeu ne donnent pas de mot de passe pour la base de données.</translation>
+    </message>
+    <message>
+        <source>The recording of the word cannot be used: %1</source>
+        <translation>L’enregistrement du mot ne peut pas être utilisé&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>%1 is a link; it is left alone.</source>
+        <translation>%1 est un lien&#xa0;; il n’est pas touché.</translation>
+    </message>
+    <message>
+        <source>The pack has no such thing.</source>
+        <translation>Le paquet ne contient rien de tel.</translation>
+    </message>
+    <message>
+        <source>The sound cannot be used: %1</source>
+        <translation>Le son ne peut pas être utilisé&#xa0;: %1</translation>
     </message>
 </context>
 </TS>
