@@ -17,3 +17,6 @@ set_tests_properties(e2e_parents PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy;$
                      TIMEOUT 150 RESOURCE_LOCK xserver)
 # A parent's recording made into a phrase the game can say.
 vellorin_test(tst_recording LIBS parents)
+# The microphone, fed by SDL's disk driver from files the test writes; the driver's name and
+# files are set by the test itself.
+vellorin_test(tst_microphone LIBS parents PkgConfig::SDL2)
