@@ -4,7 +4,7 @@
 // a phrase recorded into it from the microphone (SDL's disk driver reading a tone),
 // listened to and taken away; the square over a picture moved and resized and never
 // outside it; a huge or damaged picture refused; a typed word shown as text; and the
-// pack writer's refusal shown to the parent.
+// pack writer's refusal shown to the parent; without a microphone, recordings imported.
 #include "contentroot.h"
 #include "microphone.h"
 #include "packpages.h"
@@ -136,6 +136,26 @@ private slots:
         QVERIFY(QDir().mkpath(packwriter::folder(QStringLiteral("family"))));
         write(QStringLiteral("data/vellorin/packs/family/pack.ini"),
               "[pack]\nname=Family\nlanguage=en\n");
+    }
+
+    // Without a microphone the page says so, and a recording is still imported. First,
+    // while nothing holds SDL's audio, so its driver is chosen again.
+    void noMicrophone() {
+        qputenv("SDL_AUDIODRIVER", "no-such-driver");
+        auto w = window(2);
+        qputenv("SDL_AUDIODRIVER", "disk");
+        const QWidget& p = *w->packPages();
+        QVERIFY(!w->packPages()->microphone()->available());
+        QVERIFY2(said(p, QStringLiteral("micNote")).startsWith(u"No microphone"),
+                 qPrintable(said(p, QStringLiteral("micNote"))));
+        click(p, QStringLiteral("addSound"));
+        click(p, QStringLiteral("soundTakeRecord"));
+        QCOMPARE(said(p, QStringLiteral("soundTakeState")), w->packPages()->microphone()->reason());
+        QCOMPARE(child<QPushButton>(p, QStringLiteral("soundTakeRecord"))->text(),
+                 QStringLiteral("Record"));
+        chosen = path(QStringLiteral("word.wav"));
+        click(p, QStringLiteral("soundTakeImport"));
+        QVERIFY(said(p, QStringLiteral("soundTakeState")).startsWith(u"Recorded: 1."));
     }
 
     // A new pack, a phrase recorded into it, listened to, and taken away again.
