@@ -467,6 +467,7 @@ void PackPages::addPicture() {
     }
     refreshPictures();
     say(pictureStatus_, tr("“%1” is added.").arg(word), false);
+    emit packWritten(pack());
 }
 
 void PackPages::removeThing(bool picture) {
@@ -658,6 +659,7 @@ void PackPages::addSound() {
     }
     refreshSounds();
     say(soundStatus_, tr("“%1” is added.").arg(word), false);
+    emit packWritten(pack());
 }
 
 // Voice
@@ -703,6 +705,7 @@ QWidget* PackPages::buildVoice() {
         }
         say(voiceStatus_, tr("Saved in your voice: “%1”.").arg(item->text(0)), false);
         updateVoiceButtons();
+        emit packWritten(pack());
     });
     connect(listenPhrase_, &QPushButton::clicked, this, [this] {
         if (const QTreeWidgetItem* item = phrases_->currentItem())
@@ -813,6 +816,7 @@ void PackPages::recordPhrase() {
                }
                say(voiceStatus_, tr("Saved in your voice: “%1”.").arg(words), false);
                updateVoiceButtons();
+               emit packWritten(pack);
            });
 }
 

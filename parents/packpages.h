@@ -48,6 +48,10 @@ public:
     // A picture a parent chose, read with a limit so a huge one is refused; `why` when not.
     static QImage readPicture(const QString& path, QString* why);
 
+signals:
+    // Something was written into the pack: it is on the disk now, for the game to use.
+    void packWritten(const QString& pack);
+
 protected:
     void showEvent(QShowEvent* e) override;
 

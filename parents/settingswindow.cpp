@@ -175,6 +175,13 @@ void SettingsWindow::build() {
     pageList_->setCurrentRow(0);
     pageList_->setFixedWidth(pageList_->sizeHintForColumn(0) + 2 * pageList_->frameWidth() + 16);
     connect(pageList_, &QListWidget::currentRowChanged, this, &SettingsWindow::showPage);
+    // A pack made on its pages can be chosen at once.
+    connect(packPages_, &PackPages::packWritten, this, [this](const QString& name) {
+        for (const Control& c : controls_)
+            if (auto* combo = qobject_cast<QComboBox*>(c.widget);
+                combo && c.info.name == u"pack" && combo->findData(name) < 0)
+                combo->addItem(name, name);
+    });
     beside->addWidget(pages_, 1);
     beside->addWidget(pageList_);
     outer->addLayout(beside, 1);

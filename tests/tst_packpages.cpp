@@ -215,6 +215,9 @@ private slots:
                              QStringLiteral("/voice/fr/menu-howmany.wav");
         QVERIFY(QFileInfo::exists(file));
         QCOMPARE(phrase->text(1), QStringLiteral("Recorded"));
+        // The settings' choice of pack has it at once.
+        QVERIFY(child<QComboBox>(*w, QStringLiteral("pack"))->findData(QStringLiteral("grandma")) >=
+                0);
         click(p, QStringLiteral("listenPhrase"));
         QCOMPARE(said(p, QStringLiteral("voiceStatus")),
                  QStringLiteral("Saved in your voice: “Combien ?”."));
