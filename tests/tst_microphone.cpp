@@ -111,7 +111,7 @@ private slots:
         QSignalSpy changed(&mic, &Microphone::recordingChanged);
         QSignalSpy done(&mic, &Microphone::finished);
         QVERIFY2(mic.start(), qPrintable(mic.reason()));
-        QTRY_COMPARE_WITH_TIMEOUT(done.size(), 1, 60000);
+        QTRY_COMPARE_WITH_TIMEOUT(done.size(), 1, 30000);
         QVERIFY(!mic.isRecording());
         QCOMPARE(changed.size(), 2);
         QCOMPARE(changed[1][0].toBool(), false);
