@@ -3,6 +3,7 @@
 // vellorin-settings: the parents' window for the game's settings, beside the game.
 #include "application.h"
 #include "settingswindow.h"
+#include "soundchannel.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -18,7 +19,13 @@ int main(int argc, char** argv) {
     QApplication::setWindowIcon(icon);
     // The desktop's language, not the game's setting: the parent reads this window.
     useLanguage({});
-    SettingsWindow window;
-    window.show();
-    return app.exec();
+    int code = 0;
+    {
+        SettingsWindow window;
+        window.show();
+        code = QApplication::exec();
+    }
+    // Listening opened the sound output: closed once the window's channel is.
+    SoundChannel::stopAudio();
+    return code;
 }

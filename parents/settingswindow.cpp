@@ -5,6 +5,7 @@
 #include "contentfile.h"
 #include "language.h"
 #include "pack.h"
+#include "packpages.h"
 #include "settings.h"
 #include "settingsfile.h"
 
@@ -19,12 +20,14 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QLocale>
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QSpinBox>
+#include <QStackedWidget>
 #include <QVBoxLayout>
 
 namespace {
@@ -140,6 +143,10 @@ QString SettingsWindow::gameProgram() {
     return QDir(QCoreApplication::applicationDirPath()).filePath(name);
 }
 
+QString SettingsWindow::languageName(const QString& code) {
+    return ownName(code);
+}
+
 QStringList SettingsWindow::flags() const {
     QStringList flags;
     for (const Control& c : controls_)
@@ -149,7 +156,35 @@ QStringList SettingsWindow::flags() const {
 
 void SettingsWindow::build() {
     setWindowTitle(tr("Vellorin settings"));
-    auto* layout = new QVBoxLayout(this);
+    auto* outer = new QVBoxLayout(this);
+    // The settings are the first page, where they always were; the pack's pages are chosen
+    // in the list beside them, so nothing of the settings moves.
+    auto* beside = new QHBoxLayout;
+    beside->setContentsMargins(0, 0, 0, 0);
+    pages_ = new QStackedWidget(this);
+    auto* settingsPage = new QWidget(pages_);
+    settingsPage->setObjectName(QStringLiteral("settingsPage"));
+    auto* layout = new QVBoxLayout(settingsPage);
+    layout->setContentsMargins(0, 0, 0, 0);
+    pages_->addWidget(settingsPage);
+    packPages_ = new PackPages(pages_);
+    pages_->addWidget(packPages_);
+    pageList_ = new QListWidget(this);
+    pageList_->setObjectName(QStringLiteral("pageList"));
+    pageList_->addItems({tr("Settings"), tr("Our pictures"), tr("Our sounds"), tr("Our voice")});
+    pageList_->setCurrentRow(0);
+    pageList_->setFixedWidth(pageList_->sizeHintForColumn(0) + 2 * pageList_->frameWidth() + 16);
+    connect(pageList_, &QListWidget::currentRowChanged, this, &SettingsWindow::showPage);
+    // A pack made on its pages can be chosen at once.
+    connect(packPages_, &PackPages::packWritten, this, [this](const QString& name) {
+        for (const Control& c : controls_)
+            if (auto* combo = qobject_cast<QComboBox*>(c.widget);
+                combo && c.info.name == u"pack" && combo->findData(name) < 0)
+                combo->addItem(name, name);
+    });
+    beside->addWidget(pages_, 1);
+    beside->addWidget(pageList_);
+    outer->addLayout(beside, 1);
     layout->addWidget(wrapped(tr("The game reads these settings each time it starts. Nothing "
                                  "changes until you save; “Try the game” starts it with the "
                                  "settings shown."),
@@ -226,11 +261,24 @@ void SettingsWindow::build() {
     auto* close = new QPushButton(tr("Close"), this);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
     buttons->addWidget(close);
-    layout->addLayout(buttons);
+    outer->addLayout(buttons);
 
     // As wide as the texts read well, as tall as the screen allows.
     const QRect screen = this->screen()->availableGeometry();
-    resize(std::min(720, screen.width() - 40), std::min(900, screen.height() - 60));
+    // The settings as wide as before, the list of pages beside them.
+    const int width = 720 + pageList_->width() + outer->spacing();
+    resize(std::min(width, screen.width() - 40), std::min(900, screen.height() - 60));
+}
+
+void SettingsWindow::showPage(int page) {
+    if (pageList_->currentRow() != page)
+        pageList_->setCurrentRow(page);
+    pages_->setCurrentIndex(page == 0 ? 0 : 1);
+    if (page > 0)
+        packPages_->showPage(PackPages::Page(page - 1));
+    // Saving is for the settings; the pack's pages write as they go.
+    save_->setVisible(page == 0);
+    saveSystem_->setVisible(page == 0);
 }
 
 QLabel* SettingsWindow::addControl(const SettingInfo& info, QWidget* group) {
@@ -299,6 +347,10 @@ QLabel* SettingsWindow::addControl(const SettingInfo& info, QWidget* group) {
         title = tr("Our own recordings");
         help = tr("A pack of the family's own recorded words: the game says a phrase in your "
                   "voice where the pack has it, and in its own voice elsewhere.");
+    } else if (n == u"pack_with_builtin") {
+        title = tr("Our pictures and sounds among the game's");
+        help = tr("On: the pack's pictures and sounds are mixed with the game's own; off: only "
+                  "the pack's.");
     } else if (n == u"dwell_seconds") {
         title = tr("Choose by resting the pointer");
         help = tr("For eye gaze or a head mouse: the pointer resting this long on a choice or "

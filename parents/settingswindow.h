@@ -9,9 +9,12 @@
 #include <functional>
 #include <vector>
 
+class PackPages;
 class QFrame;
 class QLabel;
+class QListWidget;
 class QPushButton;
+class QStackedWidget;
 
 // Where a parent sees and changes the game's [play] settings: each one a control with
 // its help, in groups; tried in the game at once, or saved for this user or for every
@@ -30,6 +33,12 @@ public:
     static QString gameProgram();
     // The settings shown, as the game's flags: --name=value for each, in its order.
     QStringList flags() const;
+    // A language by its own name, as a speaker of it looks for it.
+    static QString languageName(const QString& code);
+    // The family's pack: its pictures, its sounds and its voice, beside the settings.
+    PackPages* packPages() const { return packPages_; }
+    // Shows the settings (0) or one of the pack's pages (1 to 3).
+    void showPage(int page);
 
 private:
     struct Control {
@@ -66,4 +75,7 @@ private:
     QLabel* systemNote_ = nullptr;
     QPushButton* save_ = nullptr;
     QPushButton* saveSystem_ = nullptr;
+    QStackedWidget* pages_ = nullptr;
+    QListWidget* pageList_ = nullptr;
+    PackPages* packPages_ = nullptr;
 };

@@ -20,3 +20,11 @@ vellorin_test(tst_recording LIBS parents)
 # A family's own pictures and sounds written into their pack, as the game reads them.
 vellorin_test(tst_packmaking LIBS parents)
 add_dependencies(tst_packmaking content_root content_db)
+# The microphone, fed by SDL's disk driver from files the test writes; the driver's name and
+# files are set by the test itself.
+vellorin_test(tst_microphone LIBS parents PkgConfig::SDL2)
+# The pack's pages driven by clicks: a pack made, a phrase recorded from the disk driver's
+# microphone, saved and taken away; the picture's square; pictures refused; typed words
+# shown as text; the pack writer's failures shown.
+vellorin_test(tst_packpages LIBS parents)
+add_dependencies(tst_packpages content_root content_db)

@@ -128,6 +128,21 @@
     </message>
 </context>
 <context>
+    <name>Microphone</name>
+    <message>
+        <source>The computer&apos;s sound cannot be used (%1).</source>
+        <translation>Der Ton des Computers kann nicht verwendet werden (%1).</translation>
+    </message>
+    <message>
+        <source>No microphone was found.</source>
+        <translation>Es wurde kein Mikrofon gefunden.</translation>
+    </message>
+    <message>
+        <source>The microphone cannot be opened (%1).</source>
+        <translation>Das Mikrofon kann nicht geöffnet werden (%1).</translation>
+    </message>
+</context>
+<context>
     <name>Options</name>
     <message>
         <source>QT_SCALE_FACTOR &quot;%1&quot; is not used: it accepts 0.5 to 4; the game is drawn at the size that fits the screen</source>
@@ -252,6 +267,38 @@
         <source>There is no pack &quot;%1&quot; in %2; the game&apos;s own pictures, sounds and voice are used</source>
         <translation>Es gibt kein Paket „%1“ in %2; die Bilder, Klänge und die Stimme des Spiels werden verwendet</translation>
     </message>
+    <message>
+        <source>Cannot read %1: %2; the pack&apos;s recordings are not used, as its language is not known</source>
+        <translation>%1 kann nicht gelesen werden: %2; die Aufnahmen des Pakets werden nicht verwendet, da seine Sprache nicht bekannt ist</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>%1 kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 has no word for its thing %2; it is left out</source>
+        <translation>%1 hat kein Wort für sein Ding %2; es wird weggelassen</translation>
+    </message>
+    <message>
+        <source>1 picture</source>
+        <translation>1 Bild</translation>
+    </message>
+    <message>
+        <source>%1 pictures</source>
+        <translation>%1 Bilder</translation>
+    </message>
+    <message>
+        <source>1 sound</source>
+        <translation>1 Geräusch</translation>
+    </message>
+    <message>
+        <source>%1 sounds</source>
+        <translation>%1 Geräusche</translation>
+    </message>
+    <message>
+        <source>The pack %1 has %2; %3 needs %4</source>
+        <translation>Das Paket %1 hat %2; %3 braucht %4</translation>
+    </message>
 </context>
 <context>
     <name>PackDatabase</name>
@@ -262,6 +309,241 @@
     <message>
         <source>The pack&apos;s list of pictures and sounds (%1) cannot be written.</source>
         <translation>Die Liste der Bilder und Klänge des Pakets (%1) kann nicht geschrieben werden.</translation>
+    </message>
+</context>
+<context>
+    <name>PackPages</name>
+    <message>
+        <source>Loudness</source>
+        <translation>Lautstärke</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <translation>%1 kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>%1 is too long for a recording.</source>
+        <translation>%1 ist für eine Aufnahme zu lang.</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Aufnehmen</translation>
+    </message>
+    <message>
+        <source>No microphone: %1 Recordings can still be imported from wave files.</source>
+        <translation>Kein Mikrofon: %1 Aufnahmen können weiterhin aus Tondateien importiert werden.</translation>
+    </message>
+    <message>
+        <source>The family&apos;s pack</source>
+        <translation>Das Paket der Familie</translation>
+    </message>
+    <message>
+        <source>Name of the new pack</source>
+        <translation>Name des neuen Pakets</translation>
+    </message>
+    <message>
+        <source>Its language</source>
+        <translation>Seine Sprache</translation>
+    </message>
+    <message>
+        <source>Make the pack</source>
+        <translation>Paket anlegen</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>New pack…</source>
+        <translation>Neues Paket…</translation>
+    </message>
+    <message>
+        <source>A pack&apos;s name is one word of letters, digits, &apos;-&apos;, &apos;_&apos; and &apos;.&apos;, at most 64 characters.</source>
+        <translation>Der Name eines Pakets ist ein Wort aus Buchstaben, Ziffern, Bindestrich, Unterstrich und Punkt, höchstens 64 Zeichen lang.</translation>
+    </message>
+    <message>
+        <source>The pack “%1” is written with its first recording, picture or sound.</source>
+        <translation>Das Paket „%1“ wird mit seiner ersten Aufnahme, seinem ersten Bild oder Geräusch geschrieben.</translation>
+    </message>
+    <message>
+        <source>%1 is not a picture this program can read.</source>
+        <translation>%1 ist kein Bild, das dieses Programm lesen kann.</translation>
+    </message>
+    <message>
+        <source>%1 is too large a picture (%2 by %3 pixels).</source>
+        <translation>%1 ist ein zu großes Bild (%2 mal %3 Pixel).</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read as a picture (%2).</source>
+        <translation>%1 kann nicht als Bild gelesen werden (%2).</translation>
+    </message>
+    <message>
+        <source>Add a picture…</source>
+        <translation>Ein Bild hinzufügen…</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Drag the square over the part to keep; its corner or the mouse wheel makes it larger or smaller.</source>
+        <translation>Ziehen Sie das Quadrat über den Teil, der bleiben soll; seine Ecke oder das Mausrad macht es größer oder kleiner.</translation>
+    </message>
+    <message>
+        <source>Its word</source>
+        <translation>Sein Wort</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>The pack&apos;s pictures cannot be read: %1</source>
+        <translation>Die Bilder des Pakets können nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>Open a picture</source>
+        <translation>Ein Bild öffnen</translation>
+    </message>
+    <message>
+        <source>Pictures (%1)</source>
+        <translation>Bilder (%1)</translation>
+    </message>
+    <message>
+        <source>Type the picture&apos;s word and record it first.</source>
+        <translation>Tippen Sie zuerst das Wort des Bildes ein und nehmen Sie es auf.</translation>
+    </message>
+    <message>
+        <source>“%1” was not added: %2</source>
+        <translation>„%1“ wurde nicht hinzugefügt: %2</translation>
+    </message>
+    <message>
+        <source>“%1” is added.</source>
+        <translation>„%1“ ist hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>“%1” was not removed: %2</source>
+        <translation>„%1“ wurde nicht entfernt: %2</translation>
+    </message>
+    <message>
+        <source>“%1” is removed.</source>
+        <translation>„%1“ ist entfernt.</translation>
+    </message>
+    <message>
+        <source>The word, in your voice</source>
+        <translation>Das Wort, mit Ihrer Stimme</translation>
+    </message>
+    <message>
+        <source>The question “Where is …?”, if you like</source>
+        <translation>Die Frage „Wo ist …?“, wenn Sie möchten</translation>
+    </message>
+    <message>
+        <source>The sound</source>
+        <translation>Das Geräusch</translation>
+    </message>
+    <message>
+        <source>Import a file…</source>
+        <translation>Eine Datei importieren…</translation>
+    </message>
+    <message>
+        <source>Listen</source>
+        <translation>Anhören</translation>
+    </message>
+    <message>
+        <source>Recorded: %1 seconds.</source>
+        <translation>Aufgenommen: %1 Sekunden.</translation>
+    </message>
+    <message>
+        <source>Nothing recorded yet.</source>
+        <translation>Noch nichts aufgenommen.</translation>
+    </message>
+    <message>
+        <source>Open a recording</source>
+        <translation>Eine Aufnahme öffnen</translation>
+    </message>
+    <message>
+        <source>Wave files (%1)</source>
+        <translation>Tondateien (%1)</translation>
+    </message>
+    <message>
+        <source>Add a sound…</source>
+        <translation>Ein Geräusch hinzufügen…</translation>
+    </message>
+    <message>
+        <source>The pack&apos;s sounds cannot be read: %1</source>
+        <translation>Die Geräusche des Pakets können nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>Record the sound, then type its word and record it first.</source>
+        <translation>Nehmen Sie zuerst das Geräusch auf, tippen Sie dann sein Wort ein und nehmen Sie es auf.</translation>
+    </message>
+    <message>
+        <source>What the game says</source>
+        <translation>Was das Spiel sagt</translation>
+    </message>
+    <message>
+        <source>Your recording</source>
+        <translation>Ihre Aufnahme</translation>
+    </message>
+    <message>
+        <source>Not saved: %1</source>
+        <translation>Nicht gespeichert: %1</translation>
+    </message>
+    <message>
+        <source>Saved in your voice: “%1”.</source>
+        <translation>Mit Ihrer Stimme gespeichert: „%1“.</translation>
+    </message>
+    <message>
+        <source>Not removed: %1</source>
+        <translation>Nicht entfernt: %1</translation>
+    </message>
+    <message>
+        <source>Removed: the game says “%1” in its own voice again.</source>
+        <translation>Entfernt: das Spiel sagt „%1“ wieder mit seiner eigenen Stimme.</translation>
+    </message>
+    <message>
+        <source>Choose a phrase, then Record: what you say replaces the game&apos;s voice for it, in %1.</source>
+        <translation>Wählen Sie einen Satz, dann Aufnehmen: was Sie sagen, ersetzt dafür die Stimme des Spiels, auf %1.</translation>
+    </message>
+    <message>
+        <source>The menu</source>
+        <translation>Das Menü</translation>
+    </message>
+    <message>
+        <source>How many</source>
+        <translation>Wie viele?</translation>
+    </message>
+    <message>
+        <source>What is this</source>
+        <translation>Was ist das?</translation>
+    </message>
+    <message>
+        <source>Shape and Color</source>
+        <translation>Formen und Farben</translation>
+    </message>
+    <message>
+        <source>What sound</source>
+        <translation>Welches Geräusch?</translation>
+    </message>
+    <message>
+        <source>Praise</source>
+        <translation>Lob</translation>
+    </message>
+    <message>
+        <source>Kind words after a wrong choice</source>
+        <translation>Freundliche Worte nach einer falschen Wahl</translation>
+    </message>
+    <message>
+        <source>Recorded</source>
+        <translation>Aufgenommen</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Anhalten</translation>
     </message>
 </context>
 <context>
@@ -613,6 +895,30 @@
     <message>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Our pictures</source>
+        <translation>Unsere Bilder</translation>
+    </message>
+    <message>
+        <source>Our sounds</source>
+        <translation>Unsere Geräusche</translation>
+    </message>
+    <message>
+        <source>Our voice</source>
+        <translation>Unsere Stimme</translation>
+    </message>
+    <message>
+        <source>Our pictures and sounds among the game&apos;s</source>
+        <translation>Unsere Bilder und Geräusche unter denen des Spiels</translation>
+    </message>
+    <message>
+        <source>On: the pack&apos;s pictures and sounds are mixed with the game&apos;s own; off: only the pack&apos;s.</source>
+        <translation>Ein: die Bilder und Geräusche des Pakets werden mit denen des Spiels gemischt; aus: nur die des Pakets.</translation>
     </message>
 </context>
 <context>

@@ -128,6 +128,21 @@
     </message>
 </context>
 <context>
+    <name>Microphone</name>
+    <message>
+        <source>The computer&apos;s sound cannot be used (%1).</source>
+        <translation>No se puede usar el sonido del ordenador (%1).</translation>
+    </message>
+    <message>
+        <source>No microphone was found.</source>
+        <translation>No se ha encontrado ningún micrófono.</translation>
+    </message>
+    <message>
+        <source>The microphone cannot be opened (%1).</source>
+        <translation>No se puede abrir el micrófono (%1).</translation>
+    </message>
+</context>
+<context>
     <name>Options</name>
     <message>
         <source>QT_SCALE_FACTOR &quot;%1&quot; is not used: it accepts 0.5 to 4; the game is drawn at the size that fits the screen</source>
@@ -252,6 +267,38 @@
         <source>There is no pack &quot;%1&quot; in %2; the game&apos;s own pictures, sounds and voice are used</source>
         <translation>No hay ningún paquete «%1» en %2; se usan las imágenes, los sonidos y la voz del juego</translation>
     </message>
+    <message>
+        <source>Cannot read %1: %2; the pack&apos;s recordings are not used, as its language is not known</source>
+        <translation>No se puede leer %1: %2; las grabaciones del paquete no se usan, porque no se conoce su idioma</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>No se puede abrir %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 has no word for its thing %2; it is left out</source>
+        <translation>%1 no tiene palabra para su cosa %2; se deja fuera</translation>
+    </message>
+    <message>
+        <source>1 picture</source>
+        <translation>1 imagen</translation>
+    </message>
+    <message>
+        <source>%1 pictures</source>
+        <translation>%1 imágenes</translation>
+    </message>
+    <message>
+        <source>1 sound</source>
+        <translation>1 sonido</translation>
+    </message>
+    <message>
+        <source>%1 sounds</source>
+        <translation>%1 sonidos</translation>
+    </message>
+    <message>
+        <source>The pack %1 has %2; %3 needs %4</source>
+        <translation>El paquete %1 tiene %2; %3 necesita %4</translation>
+    </message>
 </context>
 <context>
     <name>PackDatabase</name>
@@ -262,6 +309,241 @@
     <message>
         <source>The pack&apos;s list of pictures and sounds (%1) cannot be written.</source>
         <translation>No se puede escribir la lista de imágenes y sonidos del paquete (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>PackPages</name>
+    <message>
+        <source>Loudness</source>
+        <translation>Volumen</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <translation>No se puede leer %1.</translation>
+    </message>
+    <message>
+        <source>%1 is too long for a recording.</source>
+        <translation>%1 es demasiado largo para una grabación.</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Grabar</translation>
+    </message>
+    <message>
+        <source>No microphone: %1 Recordings can still be imported from wave files.</source>
+        <translation>No hay micrófono: %1 Las grabaciones se pueden importar igualmente desde archivos WAV.</translation>
+    </message>
+    <message>
+        <source>The family&apos;s pack</source>
+        <translation>El paquete de la familia</translation>
+    </message>
+    <message>
+        <source>Name of the new pack</source>
+        <translation>Nombre del nuevo paquete</translation>
+    </message>
+    <message>
+        <source>Its language</source>
+        <translation>Su idioma</translation>
+    </message>
+    <message>
+        <source>Make the pack</source>
+        <translation>Crear el paquete</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>New pack…</source>
+        <translation>Nuevo paquete…</translation>
+    </message>
+    <message>
+        <source>A pack&apos;s name is one word of letters, digits, &apos;-&apos;, &apos;_&apos; and &apos;.&apos;, at most 64 characters.</source>
+        <translation>El nombre de un paquete es una sola palabra de letras, cifras, «-», «_» y «.», de 64 caracteres como máximo.</translation>
+    </message>
+    <message>
+        <source>The pack “%1” is written with its first recording, picture or sound.</source>
+        <translation>El paquete «%1» se escribe con su primera grabación, imagen o sonido.</translation>
+    </message>
+    <message>
+        <source>%1 is not a picture this program can read.</source>
+        <translation>%1 no es una imagen que este programa pueda leer.</translation>
+    </message>
+    <message>
+        <source>%1 is too large a picture (%2 by %3 pixels).</source>
+        <translation>%1 es una imagen demasiado grande (%2 por %3 píxeles).</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read as a picture (%2).</source>
+        <translation>No se puede leer %1 como imagen (%2).</translation>
+    </message>
+    <message>
+        <source>Add a picture…</source>
+        <translation>Añadir una imagen…</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Quitar</translation>
+    </message>
+    <message>
+        <source>Drag the square over the part to keep; its corner or the mouse wheel makes it larger or smaller.</source>
+        <translation>Arrastre el cuadrado sobre la parte que quiere conservar; su esquina o la rueda del ratón lo agranda o lo reduce.</translation>
+    </message>
+    <message>
+        <source>Its word</source>
+        <translation>Su palabra</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>The pack&apos;s pictures cannot be read: %1</source>
+        <translation>No se pueden leer las imágenes del paquete: %1</translation>
+    </message>
+    <message>
+        <source>Open a picture</source>
+        <translation>Abrir una imagen</translation>
+    </message>
+    <message>
+        <source>Pictures (%1)</source>
+        <translation>Imágenes (%1)</translation>
+    </message>
+    <message>
+        <source>Type the picture&apos;s word and record it first.</source>
+        <translation>Primero escriba la palabra de la imagen y haga la grabación.</translation>
+    </message>
+    <message>
+        <source>“%1” was not added: %2</source>
+        <translation>«%1» no se ha añadido: %2</translation>
+    </message>
+    <message>
+        <source>“%1” is added.</source>
+        <translation>«%1» se ha añadido.</translation>
+    </message>
+    <message>
+        <source>“%1” was not removed: %2</source>
+        <translation>«%1» no se ha quitado: %2</translation>
+    </message>
+    <message>
+        <source>“%1” is removed.</source>
+        <translation>«%1» se ha quitado.</translation>
+    </message>
+    <message>
+        <source>The word, in your voice</source>
+        <translation>La palabra, con su voz</translation>
+    </message>
+    <message>
+        <source>The question “Where is …?”, if you like</source>
+        <translation>La pregunta «¿Dónde está…?», si lo desea</translation>
+    </message>
+    <message>
+        <source>The sound</source>
+        <translation>El sonido</translation>
+    </message>
+    <message>
+        <source>Import a file…</source>
+        <translation>Importar un archivo…</translation>
+    </message>
+    <message>
+        <source>Listen</source>
+        <translation>Escuchar</translation>
+    </message>
+    <message>
+        <source>Recorded: %1 seconds.</source>
+        <translation>Grabado: %1 segundos.</translation>
+    </message>
+    <message>
+        <source>Nothing recorded yet.</source>
+        <translation>Todavía no hay nada grabado.</translation>
+    </message>
+    <message>
+        <source>Open a recording</source>
+        <translation>Abrir una grabación</translation>
+    </message>
+    <message>
+        <source>Wave files (%1)</source>
+        <translation>Archivos WAV (%1)</translation>
+    </message>
+    <message>
+        <source>Add a sound…</source>
+        <translation>Añadir un sonido…</translation>
+    </message>
+    <message>
+        <source>The pack&apos;s sounds cannot be read: %1</source>
+        <translation>No se pueden leer los sonidos del paquete: %1</translation>
+    </message>
+    <message>
+        <source>Record the sound, then type its word and record it first.</source>
+        <translation>Primero grabe el sonido; luego escriba su palabra y haga la grabación.</translation>
+    </message>
+    <message>
+        <source>What the game says</source>
+        <translation>Lo que dice el juego</translation>
+    </message>
+    <message>
+        <source>Your recording</source>
+        <translation>Su grabación</translation>
+    </message>
+    <message>
+        <source>Not saved: %1</source>
+        <translation>No se ha guardado: %1</translation>
+    </message>
+    <message>
+        <source>Saved in your voice: “%1”.</source>
+        <translation>Guardado con su voz: «%1».</translation>
+    </message>
+    <message>
+        <source>Not removed: %1</source>
+        <translation>No se ha quitado: %1</translation>
+    </message>
+    <message>
+        <source>Removed: the game says “%1” in its own voice again.</source>
+        <translation>Quitado: el juego vuelve a decir «%1» con su propia voz.</translation>
+    </message>
+    <message>
+        <source>Choose a phrase, then Record: what you say replaces the game&apos;s voice for it, in %1.</source>
+        <translation>Elija una frase y luego Grabar: lo que usted diga sustituye a la voz del juego para ella, en %1.</translation>
+    </message>
+    <message>
+        <source>The menu</source>
+        <translation>El menú</translation>
+    </message>
+    <message>
+        <source>How many</source>
+        <translation>¿Cuántos?</translation>
+    </message>
+    <message>
+        <source>What is this</source>
+        <translation>¿Qué es esto?</translation>
+    </message>
+    <message>
+        <source>Shape and Color</source>
+        <translation>Formas y colores</translation>
+    </message>
+    <message>
+        <source>What sound</source>
+        <translation>¿Qué sonido?</translation>
+    </message>
+    <message>
+        <source>Praise</source>
+        <translation>Los elogios</translation>
+    </message>
+    <message>
+        <source>Kind words after a wrong choice</source>
+        <translation>Palabras amables tras una elección equivocada</translation>
+    </message>
+    <message>
+        <source>Recorded</source>
+        <translation>Grabado</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Detener</translation>
     </message>
 </context>
 <context>
@@ -613,6 +895,30 @@
     <message>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ajustes</translation>
+    </message>
+    <message>
+        <source>Our pictures</source>
+        <translation>Nuestras imágenes</translation>
+    </message>
+    <message>
+        <source>Our sounds</source>
+        <translation>Nuestros sonidos</translation>
+    </message>
+    <message>
+        <source>Our voice</source>
+        <translation>Nuestra voz</translation>
+    </message>
+    <message>
+        <source>Our pictures and sounds among the game&apos;s</source>
+        <translation>Nuestras imágenes y sonidos entre los del juego</translation>
+    </message>
+    <message>
+        <source>On: the pack&apos;s pictures and sounds are mixed with the game&apos;s own; off: only the pack&apos;s.</source>
+        <translation>Activado: las imágenes y los sonidos del paquete se mezclan con los del juego; desactivado: solo los del paquete.</translation>
     </message>
 </context>
 <context>

@@ -128,6 +128,21 @@
     </message>
 </context>
 <context>
+    <name>Microphone</name>
+    <message>
+        <source>The computer&apos;s sound cannot be used (%1).</source>
+        <translation>Le son de l’ordinateur ne peut pas être utilisé (%1).</translation>
+    </message>
+    <message>
+        <source>No microphone was found.</source>
+        <translation>Aucun micro n’a été trouvé.</translation>
+    </message>
+    <message>
+        <source>The microphone cannot be opened (%1).</source>
+        <translation>Le micro ne peut pas être ouvert (%1).</translation>
+    </message>
+</context>
+<context>
     <name>Options</name>
     <message>
         <source>QT_SCALE_FACTOR &quot;%1&quot; is not used: it accepts 0.5 to 4; the game is drawn at the size that fits the screen</source>
@@ -252,6 +267,38 @@
         <source>There is no pack &quot;%1&quot; in %2; the game&apos;s own pictures, sounds and voice are used</source>
         <translation>Il n’y a pas de paquet «&#xa0;%1&#xa0;» dans %2&#xa0;; les images, les sons et la voix du jeu sont utilisés</translation>
     </message>
+    <message>
+        <source>Cannot read %1: %2; the pack&apos;s recordings are not used, as its language is not known</source>
+        <translation>Impossible de lire %1&#xa0;: %2&#xa0;; les enregistrements du paquet ne sont pas utilisés, car sa langue n’est pas connue</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>Impossible d’ouvrir %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1 has no word for its thing %2; it is left out</source>
+        <translation>%1 n’a pas de mot pour sa chose %2&#xa0;; elle est laissée de côté</translation>
+    </message>
+    <message>
+        <source>1 picture</source>
+        <translation>1 image</translation>
+    </message>
+    <message>
+        <source>%1 pictures</source>
+        <translation>%1 images</translation>
+    </message>
+    <message>
+        <source>1 sound</source>
+        <translation>1 son</translation>
+    </message>
+    <message>
+        <source>%1 sounds</source>
+        <translation>%1 sons</translation>
+    </message>
+    <message>
+        <source>The pack %1 has %2; %3 needs %4</source>
+        <translation>Le paquet %1 a %2&#xa0;; %3 en demande %4</translation>
+    </message>
 </context>
 <context>
     <name>PackDatabase</name>
@@ -262,6 +309,241 @@
     <message>
         <source>The pack&apos;s list of pictures and sounds (%1) cannot be written.</source>
         <translation>La liste des images et des sons du paquet (%1) ne peut pas être écrite.</translation>
+    </message>
+</context>
+<context>
+    <name>PackPages</name>
+    <message>
+        <source>Loudness</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <translation>%1 ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <source>%1 is too long for a recording.</source>
+        <translation>%1 est trop long pour un enregistrement.</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>No microphone: %1 Recordings can still be imported from wave files.</source>
+        <translation>Pas de micro&#xa0;: %1 Les enregistrements peuvent toujours être importés de fichiers WAV.</translation>
+    </message>
+    <message>
+        <source>The family&apos;s pack</source>
+        <translation>Le pack de la famille</translation>
+    </message>
+    <message>
+        <source>Name of the new pack</source>
+        <translation>Nom du nouveau pack</translation>
+    </message>
+    <message>
+        <source>Its language</source>
+        <translation>Sa langue</translation>
+    </message>
+    <message>
+        <source>Make the pack</source>
+        <translation>Créer le pack</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>New pack…</source>
+        <translation>Nouveau pack…</translation>
+    </message>
+    <message>
+        <source>A pack&apos;s name is one word of letters, digits, &apos;-&apos;, &apos;_&apos; and &apos;.&apos;, at most 64 characters.</source>
+        <translation>Le nom d’un pack est un seul mot de lettres, de chiffres, de «&#xa0;-&#xa0;», «&#xa0;_&#xa0;» et «&#xa0;.&#xa0;», de 64 caractères au plus.</translation>
+    </message>
+    <message>
+        <source>The pack “%1” is written with its first recording, picture or sound.</source>
+        <translation>Le pack «&#xa0;%1&#xa0;» est écrit avec son premier enregistrement, sa première image ou son premier son.</translation>
+    </message>
+    <message>
+        <source>%1 is not a picture this program can read.</source>
+        <translation>%1 n’est pas une image que ce programme sait lire.</translation>
+    </message>
+    <message>
+        <source>%1 is too large a picture (%2 by %3 pixels).</source>
+        <translation>%1 est une image trop grande (%2 sur %3 pixels).</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read as a picture (%2).</source>
+        <translation>%1 ne peut pas être lu comme une image (%2).</translation>
+    </message>
+    <message>
+        <source>Add a picture…</source>
+        <translation>Ajouter une image…</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Retirer</translation>
+    </message>
+    <message>
+        <source>Drag the square over the part to keep; its corner or the mouse wheel makes it larger or smaller.</source>
+        <translation>Faites glisser le carré sur la partie à garder&#xa0;; son coin ou la molette de la souris l’agrandit ou le réduit.</translation>
+    </message>
+    <message>
+        <source>Its word</source>
+        <translation>Son mot</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>The pack&apos;s pictures cannot be read: %1</source>
+        <translation>Les images du pack ne peuvent pas être lues&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Open a picture</source>
+        <translation>Ouvrir une image</translation>
+    </message>
+    <message>
+        <source>Pictures (%1)</source>
+        <translation>Images (%1)</translation>
+    </message>
+    <message>
+        <source>Type the picture&apos;s word and record it first.</source>
+        <translation>Tapez d’abord le mot de l’image et enregistrez-le.</translation>
+    </message>
+    <message>
+        <source>“%1” was not added: %2</source>
+        <translation>«&#xa0;%1&#xa0;» n’a pas été ajouté&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>“%1” is added.</source>
+        <translation>«&#xa0;%1&#xa0;» est ajouté.</translation>
+    </message>
+    <message>
+        <source>“%1” was not removed: %2</source>
+        <translation>«&#xa0;%1&#xa0;» n’a pas été retiré&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>“%1” is removed.</source>
+        <translation>«&#xa0;%1&#xa0;» est retiré.</translation>
+    </message>
+    <message>
+        <source>The word, in your voice</source>
+        <translation>Le mot, avec votre voix</translation>
+    </message>
+    <message>
+        <source>The question “Where is …?”, if you like</source>
+        <translation>La question «&#xa0;Où est…&#xa0;?&#xa0;», si vous le souhaitez</translation>
+    </message>
+    <message>
+        <source>The sound</source>
+        <translation>Le son</translation>
+    </message>
+    <message>
+        <source>Import a file…</source>
+        <translation>Importer un fichier…</translation>
+    </message>
+    <message>
+        <source>Listen</source>
+        <translation>Écouter</translation>
+    </message>
+    <message>
+        <source>Recorded: %1 seconds.</source>
+        <translation>Enregistré&#xa0;: %1&#xa0;secondes.</translation>
+    </message>
+    <message>
+        <source>Nothing recorded yet.</source>
+        <translation>Rien n’est encore enregistré.</translation>
+    </message>
+    <message>
+        <source>Open a recording</source>
+        <translation>Ouvrir un enregistrement</translation>
+    </message>
+    <message>
+        <source>Wave files (%1)</source>
+        <translation>Fichiers WAV (%1)</translation>
+    </message>
+    <message>
+        <source>Add a sound…</source>
+        <translation>Ajouter un son…</translation>
+    </message>
+    <message>
+        <source>The pack&apos;s sounds cannot be read: %1</source>
+        <translation>Les sons du pack ne peuvent pas être lus&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Record the sound, then type its word and record it first.</source>
+        <translation>Enregistrez d’abord le son, puis tapez son mot et enregistrez-le.</translation>
+    </message>
+    <message>
+        <source>What the game says</source>
+        <translation>Ce que dit le jeu</translation>
+    </message>
+    <message>
+        <source>Your recording</source>
+        <translation>Votre enregistrement</translation>
+    </message>
+    <message>
+        <source>Not saved: %1</source>
+        <translation>Non enregistré&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Saved in your voice: “%1”.</source>
+        <translation>Enregistré avec votre voix&#xa0;: «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Not removed: %1</source>
+        <translation>Non retiré&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Removed: the game says “%1” in its own voice again.</source>
+        <translation>Retiré&#xa0;: le jeu dit de nouveau «&#xa0;%1&#xa0;» avec sa propre voix.</translation>
+    </message>
+    <message>
+        <source>Choose a phrase, then Record: what you say replaces the game&apos;s voice for it, in %1.</source>
+        <translation>Choisissez une phrase, puis Enregistrer&#xa0;: ce que vous dites remplace la voix du jeu pour elle, en %1.</translation>
+    </message>
+    <message>
+        <source>The menu</source>
+        <translation>Le menu</translation>
+    </message>
+    <message>
+        <source>How many</source>
+        <translation>Combien&#xa0;?</translation>
+    </message>
+    <message>
+        <source>What is this</source>
+        <translation>Qu’est-ce que c’est&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Shape and Color</source>
+        <translation>Formes et couleurs</translation>
+    </message>
+    <message>
+        <source>What sound</source>
+        <translation>Quel son&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Praise</source>
+        <translation>Les félicitations</translation>
+    </message>
+    <message>
+        <source>Kind words after a wrong choice</source>
+        <translation>Mots gentils après un mauvais choix</translation>
+    </message>
+    <message>
+        <source>Recorded</source>
+        <translation>Enregistré</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
     </message>
 </context>
 <context>
@@ -613,6 +895,30 @@
     <message>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Réglages</translation>
+    </message>
+    <message>
+        <source>Our pictures</source>
+        <translation>Nos images</translation>
+    </message>
+    <message>
+        <source>Our sounds</source>
+        <translation>Nos sons</translation>
+    </message>
+    <message>
+        <source>Our voice</source>
+        <translation>Notre voix</translation>
+    </message>
+    <message>
+        <source>Our pictures and sounds among the game&apos;s</source>
+        <translation>Nos images et nos sons parmi ceux du jeu</translation>
+    </message>
+    <message>
+        <source>On: the pack&apos;s pictures and sounds are mixed with the game&apos;s own; off: only the pack&apos;s.</source>
+        <translation>Activé&#xa0;: les images et les sons du pack sont mêlés à ceux du jeu&#xa0;; désactivé&#xa0;: seulement ceux du pack.</translation>
     </message>
 </context>
 <context>
