@@ -9,6 +9,7 @@
 #include "recording.h"
 #include "settingswindow.h"
 #include "soundchannel.h"
+#include "soundimport.h"
 #include "squarechooser.h"
 #include "voicecatalogue.h"
 
@@ -87,10 +88,11 @@ QByteArray waveFromFile(const QString& path, QString* why) {
     return result.wave;
 }
 
-// A sound for What sound, from a file. The wider import of sounds (soundimport) plugs in
-// here, this call being the only one.
+// A sound for What sound, from a file of any kind the sound library decodes.
 QByteArray soundFromFile(const QString& path, QString* why) {
-    return waveFromFile(path, why);
+    recording::Result result = soundimport::importSound(path);
+    *why = result.problem;
+    return result.wave;
 }
 
 // The words of each phrase in a language, as the game's voice says them.
@@ -547,8 +549,10 @@ void PackPages::clearTake(Take& take) {
 }
 
 void PackPages::importWave(Take& take, bool anySound) {
-    const QString path = chooseFile(this, tr("Open a recording"),
-                                    tr("Wave files (%1)").arg(QStringLiteral("*.wav")));
+    const QString path =
+        chooseFile(this, tr("Open a recording"),
+                   anySound ? tr("Sounds (%1)").arg(QStringLiteral("*.wav *.ogg *.flac *.mp3"))
+                            : tr("Wave files (%1)").arg(QStringLiteral("*.wav")));
     if (path.isEmpty())
         return;
     QString why;

@@ -319,13 +319,13 @@ private slots:
         QVERIFY2(text.contains(refused) && text.contains(chosen), qPrintable(text));
     }
 
-    // A word with markup, typed, stays text; the pack writer's refusal reaches the parent.
-    void addRefused_data() {
+    // A word with markup, typed, stays text, in the page and in the pack.
+    void addWithMarkup_data() {
         QTest::addColumn<int>("page");
         QTest::newRow("picture") << 1;
         QTest::newRow("sound") << 2;
     }
-    void addRefused() {
+    void addWithMarkup() {
         QFETCH(int, page);
         QImage image(120, 90, QImage::Format_RGB32);
         image.fill(Qt::red);
@@ -367,7 +367,13 @@ private slots:
                      QStringLiteral("Now"));
         auto* status = child<QLabel>(p, kind + QStringLiteral("Status"));
         QCOMPARE(status->textFormat(), Qt::PlainText);
-        QCOMPARE(status->text(), QStringLiteral("“<b>cat</b>” was not added: Not built yet."));
+        QCOMPARE(status->text(), QStringLiteral("“<b>cat</b>” is added."));
+        QList<packwriter::Thing> things;
+        QString why;
+        QVERIFY(page == 1 ? packwriter::pictures(QStringLiteral("family"), &things, &why)
+                          : packwriter::sounds(QStringLiteral("family"), &things, &why));
+        QCOMPARE(things.size(), 1);
+        QCOMPARE(things.first().word, QStringLiteral("<b>cat</b>"));
     }
 };
 

@@ -545,6 +545,10 @@
         <source>Stop</source>
         <translation>Anhalten</translation>
     </message>
+    <message>
+        <source>Sounds (%1)</source>
+        <translation>Geräusche (%1)</translation>
+    </message>
 </context>
 <context>
     <name>PictureMaker</name>
