@@ -82,6 +82,12 @@ done
 extra=$(ls "$lib" | grep -vxE 'vellorin|vellorin-settings|vellorin\.ini|data\.mdb|about|images|sound|voice|lang' || true)
 [ -z "$extra" ] || fail "unexpected files in usr/lib/vellorin: $extra"
 
+# The sample pack, for every user, as the parents' program made it.
+sample=$tmp/root/usr/share/vellorin/packs/sample
+for f in pack.ini data.mdb images/wit/1.gif images/wit/1@2x.gif voice/en/whatisthis-question-own-1.wav; do
+    [ -f "$sample/$f" ] || fail "the package lacks the sample pack's $f"
+done
+
 # The game and the parents' program are the programs shipped: no tests, tools or benchmarks.
 programs=$(cd "$tmp/root" && find . -type f -perm -u+x | sort | tr '\n' ' ')
 [ "$programs" = "./usr/games/vellorin ./usr/games/vellorin-settings ./usr/lib/vellorin/vellorin ./usr/lib/vellorin/vellorin-settings " ] \
