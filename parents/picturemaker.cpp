@@ -111,9 +111,12 @@ int append(GifFileType* gif, const GifByteType* bytes, int length) {
 }
 
 QImage overWhite(const QImage& image, const QRect& square, int pixels) {
+    // A file named like "photo@2x.png" is read at twice the density; its pixels are what
+    // counts here, or it would be drawn into a quarter of the square.
+    QImage source = image.copy(square);
+    source.setDevicePixelRatio(1);
     const QImage scaled =
-        image.copy(square)
-            .convertToFormat(QImage::Format_ARGB32_Premultiplied)
+        source.convertToFormat(QImage::Format_ARGB32_Premultiplied)
             .scaled(pixels, pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     QImage out(pixels, pixels, QImage::Format_RGB32);
     out.fill(Qt::white);

@@ -268,6 +268,11 @@ private slots:
             << face(64, 64) << QRect(0, 0, 64, 64) << QRect(0, 0, 64, 64) << false;
         QTest::newRow("a picture with clear parts, over white")
             << withClearBorder(face()) << QRect(0, 0, 240, 240) << QRect(0, 0, 240, 240) << false;
+        // As Qt reads a file named "photo@2x.png": its pixels fill the square all the same.
+        QImage dense = face();
+        dense.setDevicePixelRatio(2);
+        QTest::newRow("a picture read at twice the density")
+            << dense << QRect(60, 20, 200, 200) << QRect(60, 20, 200, 200) << false;
     }
     void pictureAdded() {
         QFETCH(QImage, image);
@@ -296,10 +301,11 @@ private slots:
                 QImage(picture(pack, key, large)).convertToFormat(QImage::Format_RGB32);
             QImage wanted(side, side, QImage::Format_RGB32);
             wanted.fill(Qt::white);
+            QImage source = image.copy(kept);
+            source.setDevicePixelRatio(1);
             QPainter(&wanted).drawImage(
                 0, 0,
-                image.copy(kept)
-                    .convertToFormat(QImage::Format_ARGB32_Premultiplied)
+                source.convertToFormat(QImage::Format_ARGB32_Premultiplied)
                     .scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
             const auto got = means(made, side / 10), expected = means(wanted, side / 10);
             QCOMPARE(got.size(), 100);
