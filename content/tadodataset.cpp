@@ -34,8 +34,9 @@ namespace {
     X(sqlite3_prepare_v2)                                                                          \
     X(sqlite3_finalize)                                                                            \
     X(sqlite3_step)                                                                                \
-    X(sqlite3_bind_int) X(sqlite3_bind_text) X(sqlite3_column_count) X(sqlite3_column_name)        \
-        X(sqlite3_column_text) X(sqlite3_column_bytes)
+    X(sqlite3_bind_int)                                                                            \
+    X(sqlite3_bind_text) X(sqlite3_column_count) X(sqlite3_column_name) X(sqlite3_column_text)     \
+        X(sqlite3_column_bytes)
 
 // The database library's functions, loaded with the first lookup.
 struct SqlApi {

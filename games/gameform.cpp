@@ -115,7 +115,7 @@ void GameForm::keyPressEvent(QKeyEvent* event) {
     const int k = choiceForKey(event->key());
     if (k > 0 && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
         if (!event->isAutoRepeat() && choice(k) && choice(k)->isVisible())
-            QMetaObject::invokeMethod(choice(k), "clicked", Qt::DirectConnection);
+            chooseControl(choice(k));
         return;
     }
     QDialog::keyPressEvent(event);

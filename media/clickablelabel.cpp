@@ -2,25 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "clickablelabel.h"
 
-#include "placement.h"
+#include "contentroot.h"
 
 #include <QApplication>
 #include <QFileInfo>
 #include <QMouseEvent>
-
-QString pictureAtResolution(const QString& path, qreal* ratio) {
-    *ratio = 1;
-    if (screenRatio() <= 1)
-        return path;
-    const qsizetype dot = path.lastIndexOf(u'.');
-    if (dot <= path.lastIndexOf(u'/'))
-        return path;
-    const QString twice = path.left(dot) + QStringLiteral("@2x") + path.mid(dot);
-    if (!QFileInfo(twice).isFile())
-        return path;
-    *ratio = 2;
-    return twice;
-}
 
 ClickableLabel::ClickableLabel(QWidget* parent) : QLabel(parent) {}
 
@@ -30,7 +16,7 @@ ClickableLabel::ClickableLabel(const QString& picture, QWidget* parent)
 void ClickableLabel::showEvent(QShowEvent* event) {
     if (!picture_.isEmpty()) {
         qreal ratio = 1;
-        QPixmap pixmap(pictureAtResolution(picture_, &ratio));
+        QPixmap pixmap(contentpath::atResolution(picture_, &ratio));
         if (pixmap.isNull() && ratio > 1) {
             ratio = 1;
             pixmap = QPixmap(picture_);

@@ -4,11 +4,6 @@
 
 #include <QLabel>
 
-// The file to read for a picture at the screen's resolution: beside "x.gif" a picture
-// of twice the size may lie as "x@2x.gif", used when the screen has more than one
-// device pixel per pixel; otherwise, or when there is none, the file itself.
-QString pictureAtResolution(const QString& path, qreal* ratio);
-
 // A label or still picture that reports clicks like a button: press and release inside it.
 class ClickableLabel : public QLabel {
     Q_OBJECT

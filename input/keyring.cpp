@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "keyring.h"
 
+#include "clickablelabel.h"
+
 #include "restwatcher.h"
 
 #include <QAbstractButton>
@@ -61,7 +63,7 @@ void KeyRing::place() {
     update();
 }
 
-void KeyRing::move(int step) {
+void KeyRing::step(int by) {
     const QList<QWidget*> list = visibleItems();
     if (list.isEmpty()) {
         ringOn(nullptr);
@@ -69,11 +71,11 @@ void KeyRing::move(int step) {
     }
     qsizetype at = list.indexOf(current_.data());
     if (!isVisible() && at >= 0)
-        step = 0; // the first key shows the ring where it was
+        by = 0; // the first key shows the ring where it was
     else if (at < 0)
-        at = step > 0 ? -1 : 0;
+        at = by > 0 ? -1 : 0;
     const qsizetype n = list.size();
-    ringOn(list.at(((at + step) % n + n) % n));
+    ringOn(list.at(((at + by) % n + n) % n));
 }
 
 void KeyRing::moveOnFrom(QWidget* gone) {
@@ -118,8 +120,8 @@ void KeyRing::choose() {
 void chooseControl(QWidget* w) {
     if (auto* b = qobject_cast<QAbstractButton*>(w))
         b->click();
-    else
-        QMetaObject::invokeMethod(w, "clicked", Qt::DirectConnection);
+    else if (auto* l = qobject_cast<ClickableLabel*>(w))
+        emit l->clicked();
 }
 
 bool KeyRing::handleKey(const QKeyEvent* event) {
@@ -146,7 +148,7 @@ bool KeyRing::handleKey(const QKeyEvent* event) {
         if (event->isAutoRepeat())
             return true;
         if (!current())
-            move(0);
+            step(0);
         else
             choose();
         return true;
@@ -155,12 +157,12 @@ bool KeyRing::handleKey(const QKeyEvent* event) {
     case Qt::Key_Right:
     case Qt::Key_Down:
     case Qt::Key_Tab:
-        move(1);
+        step(1);
         return true;
     case Qt::Key_Left:
     case Qt::Key_Up:
     case Qt::Key_Backtab:
-        move(-1);
+        step(-1);
         return true;
     case Qt::Key_Space:
     case Qt::Key_Return:
@@ -170,7 +172,7 @@ bool KeyRing::handleKey(const QKeyEvent* event) {
         if (current())
             choose();
         else
-            move(0);
+            step(0);
         return true;
     default:
         return false;
@@ -201,7 +203,7 @@ bool KeyRing::ClickAnywhere::eventFilter(QObject* watched, QEvent* event) {
         return false;
     if (type == QEvent::MouseButtonPress) {
         if (!ring->current())
-            ring->move(0);
+            ring->step(0);
         else
             ring->choose();
     }
@@ -233,7 +235,7 @@ void KeyRing::advance(int ms) {
     elapsed_ += ms;
     if (elapsed_ >= period_) {
         elapsed_ = 0;
-        move(1);
+        step(1);
     }
 }
 

@@ -30,7 +30,8 @@ public:
     // Handles a key of the ring; false for any other key. The window's key presses come
     // here first.
     bool handleKey(const QKeyEvent* event);
-    void move(int step);
+    // Moves the ring that many controls on (back when negative); 0 rings the first.
+    void step(int by);
     // Chooses the ringed control, as a click on it.
     void choose();
     // Back to the first control, as at a new round.
