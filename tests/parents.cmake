@@ -15,6 +15,18 @@ else()
 endif()
 set_tests_properties(e2e_parents PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy;${VELLORIN_TEST_LOCALE}"
                      TIMEOUT 150 RESOURCE_LOCK xserver)
+# A family's pack made by clicks, its photos and sound chosen in the file dialog and its
+# words recorded from the disk driver's microphone, then played in What is this.
+if(XVFB_RUN)
+    add_test(NAME e2e_packs
+             COMMAND ${XVFB_RUN} -a -s "-screen 0 1024x768x24 -noreset"
+                     ${CMAKE_CURRENT_SOURCE_DIR}/e2e-packs.sh $<TARGET_FILE:vellorin-settings>
+                     ${CMAKE_CURRENT_BINARY_DIR}/packs-screenshots)
+else()
+    add_test(NAME e2e_packs COMMAND sh -c "echo 'FAIL: xvfb-run is not installed'; exit 1")
+endif()
+set_tests_properties(e2e_packs PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=disk;${VELLORIN_TEST_LOCALE}"
+                     TIMEOUT 300 RESOURCE_LOCK xserver)
 # A parent's recording made into a phrase the game can say.
 vellorin_test(tst_recording LIBS parents)
 # A family's own pictures and sounds written into their pack, as the game reads them.
