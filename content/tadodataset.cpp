@@ -35,8 +35,8 @@ namespace {
     X(sqlite3_finalize)                                                                            \
     X(sqlite3_step)                                                                                \
     X(sqlite3_bind_int)                                                                            \
-    X(sqlite3_bind_text) X(sqlite3_column_count) X(sqlite3_column_name) X(sqlite3_column_text)     \
-        X(sqlite3_column_bytes)
+    X(sqlite3_bind_text)                                                                           \
+    X(sqlite3_column_count) X(sqlite3_column_name) X(sqlite3_column_text) X(sqlite3_column_bytes)
 
 // The database library's functions, loaded with the first lookup.
 struct SqlApi {
@@ -46,6 +46,9 @@ SqlApi sqlApi;
 
 // The reason when the library cannot be loaded.
 QString loadSqlLibrary() {
+    // A pack's database may be opened in the background while the game's own is read.
+    static std::mutex binding;
+    const std::lock_guard lock(binding);
     static LateLibrary library(VELLORIN_SQLCIPHER_FILE);
     SqlApi& api = sqlApi;
     return library.bind({VELLORIN_SQL_FUNCTIONS(VELLORIN_LATE_ENTRY)}) ? QString()
