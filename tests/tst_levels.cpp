@@ -7,6 +7,7 @@
 #include "howmanyform.h"
 #include "level.h"
 #include "mainform.h"
+#include "menufixture.h"
 #include "options.h"
 #include "random.h"
 #include "sacform.h"
@@ -27,33 +28,17 @@ int visibleChoices(const GameForm* f) {
 }
 } // namespace
 
-class TestLevels : public QObject {
+class TestLevels : public QObject, MenuFixture {
     Q_OBJECT
-    std::unique_ptr<ContentCopy> content;
-    std::unique_ptr<ReportRecorder> reports;
-    std::unique_ptr<Tform_main> menu;
-    Windows w;
-
-    void open(const Levels& levels) {
-        menu.reset();
-        Levels::set(levels);
-        reports = std::make_unique<ReportRecorder>();
-        menu = createWindows(w);
-    }
 
 private slots:
     void initTestCase() {
-        prepareApplication();
-        SoundChannel::startAudio();
+        startProgram();
         VoiceChannel::instance().setEnabled(false);
-        content = std::make_unique<ContentCopy>();
     }
     void cleanup() {
-        menu.reset();
-        Levels::set(Levels());
-        if (reports)
-            QVERIFY2(reports->reports.isEmpty(), qPrintable(reports->reports.join(u'\n')));
-        reports.reset();
+        const QString unexpected = closeCase();
+        QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected));
     }
     void cleanupTestCase() { content.reset(); }
 

@@ -9,6 +9,7 @@
 #include "howmanyform.h"
 #include "level.h"
 #include "mainform.h"
+#include "menufixture.h"
 #include "options.h"
 #include "sacform.h"
 #include "testsupport.h"
@@ -34,20 +35,10 @@ QWidget* ringOf(const QWidget* control) {
 }
 } // namespace
 
-class TestPauses : public QObject {
+class TestPauses : public QObject, MenuFixture {
     Q_OBJECT
-    std::unique_ptr<ContentCopy> content;
-    std::unique_ptr<ReportRecorder> reports;
-    std::unique_ptr<Tform_main> menu;
-    Windows w;
 
     GameForm* game(int g) const { return w.game(g); }
-    void open(const Levels& levels) {
-        menu.reset();
-        Levels::set(levels);
-        reports = std::make_unique<ReportRecorder>();
-        menu = createWindows(w);
-    }
     // Waits until nothing is heard, as a hint does.
     static void quiet(GameForm* f) {
         QTRY_VERIFY_WITH_TIMEOUT(
@@ -56,10 +47,8 @@ class TestPauses : public QObject {
 
 private slots:
     void initTestCase() {
-        prepareApplication();
-        SoundChannel::startAudio();
+        startProgram();
         Countdown::setClocksRunning(false);
-        content = std::make_unique<ContentCopy>();
         // Short sounds: the hint waits for them to end.
         content->write(QStringLiteral("sound/howmany/dog_yes.wav"), sineWave(200));
         for (int k = 1; k <= 37; ++k)
@@ -68,10 +57,8 @@ private slots:
     void cleanup() {
         menu.reset();
         VoiceChannel::release();
-        Levels::set(Levels());
-        if (reports)
-            QVERIFY2(reports->reports.isEmpty(), qPrintable(reports->reports.join(u'\n')));
-        reports.reset();
+        const QString unexpected = closeCase();
+        QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected));
     }
     void cleanupTestCase() { content.reset(); }
 
