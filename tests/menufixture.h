@@ -30,6 +30,8 @@ struct MenuFixture {
     void open(const Levels& levels = Levels()) {
         menu.reset();
         Levels::set(levels);
+        // The old recorder goes first: going, it takes the reporter away.
+        reports.reset();
         reports = std::make_unique<ReportRecorder>();
         menu = createWindows(w);
     }

@@ -5,6 +5,7 @@
 #include "howmanyform.h"
 #include "keyring.h"
 #include "mainform.h"
+#include "menufixture.h"
 #include "sacform.h"
 #include "testsupport.h"
 #include "witform.h"
@@ -22,28 +23,20 @@
 #include <QToolButton>
 #include <QtTest>
 
-class TestMainForm : public QObject {
+class TestMainForm : public QObject, MenuFixture {
     Q_OBJECT
-    std::unique_ptr<ContentCopy> content;
-    std::unique_ptr<ReportRecorder> reports;
-    std::unique_ptr<Tform_main> menu;
-    Windows windows;
     QList<QUrl> opened;
 
     void start() {
-        menu = createWindows(windows);
+        open();
         menu->show();
         menu->runCreationHandler();
     }
     SoundChannel& music() { return *menu->mplay_main; }
 
 private slots:
-    void initTestCase() {
-        prepareApplication();
-        SoundChannel::startAudio();
-        // One copy for every case, each case's changes undone after it.
-        content = std::make_unique<ContentCopy>();
-    }
+    // One copy for every case, each case's changes undone after it.
+    void initTestCase() { startProgram(); }
     void cleanupTestCase() { content.reset(); }
     void init() {
         reports = std::make_unique<ReportRecorder>();
@@ -57,8 +50,8 @@ private slots:
         menu.reset();
         setUrlOpener({});
         content->undoChanges(); // first: a failed check below returns at once
-        QVERIFY2(reports->reports.isEmpty(), qPrintable(reports->reports.join(u'\n')));
-        reports.reset();
+        const QString unexpected = closeCase();
+        QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected));
     }
 
     void windowsAreCreatedInOrder();
@@ -87,9 +80,8 @@ void TestMainForm::windowsAreCreatedInOrder() {
     for (QObject* o : kids)
         if (qobject_cast<QDialog*>(o))
             games << o;
-    QCOMPARE(games, (QList<QObject*>{windows.form_howmany, windows.form_sac, windows.form_wit,
-                                     windows.form_ws}));
-    QCOMPARE(windows.form_howmany->windowTitle(), QStringLiteral("How many game"));
+    QCOMPARE(games, (QList<QObject*>{w.form_howmany, w.form_sac, w.form_wit, w.form_ws}));
+    QCOMPARE(w.form_howmany->windowTitle(), QStringLiteral("How many game"));
 }
 
 void TestMainForm::menuLayout() {
@@ -139,7 +131,7 @@ void TestMainForm::startPlaysTheFirstPieceAndTheBanner() {
 }
 
 void TestMainForm::creationHandlerRunsOnceTheMenuIsShown() {
-    menu = createWindows(windows);
+    menu = createWindows(w);
     QVERIFY(!music().isOpen()); // not before the menu is on screen
     menu->show();
     QTRY_VERIFY(music().isPlaying());
@@ -319,7 +311,7 @@ void TestMainForm::nothingMovesUnseen() {
     QFETCH(int, button);
     start();
     QVERIFY(menu->gif_banner->isPlaying());
-    GameForm* game = windows.game(button - 1);
+    GameForm* game = w.game(button - 1);
     int menuTicksUnder = -1;
     int gameTicks = 0;
     QTimer::singleShot(0, this, [&] {
