@@ -306,9 +306,9 @@ struct AudioEvents {
     }
 };
 
-// The files FluidSynth reads soundfonts through: the offered font shows its cut preset
-// data, any other file is itself. FluidSynth opens the font again from the audio thread
-// to read a sample when an instrument is first chosen.
+// The files FluidSynth reads soundfonts through: the offered font shows its cut, any other
+// file is itself. The synthesiser reads a font whole when it loads it, on the interface
+// thread, so the audio thread never waits for the disk.
 class FontFile {
 public:
     static void offer(const QByteArray& path, std::shared_ptr<const SoundFontCut> cut) {
@@ -406,8 +406,9 @@ public:
             sdl().fluid_settings_setint(settings, "synth.chorus.active", 0);
             sdl().fluid_settings_setint(settings, "synth.polyphony", 32);
             sdl().fluid_settings_setnum(settings, "synth.gain", 1.0);
-            // Only the samples of the instruments in use are read into memory.
-            sdl().fluid_settings_setint(settings, "synth.dynamic-sample-loading", 1);
+            // Every sample is read as the font loads: the cut font holds only the samples
+            // of the instruments in use, and nothing is read later on the audio thread.
+            sdl().fluid_settings_setint(settings, "synth.dynamic-sample-loading", 0);
             synth = sdl().new_fluid_synth(settings);
             if (synth) {
                 fluid_sfloader_t* loader = sdl().new_fluid_defsfloader(settings);
@@ -431,6 +432,7 @@ public:
         const int id = synth && usable
                            ? sdl().fluid_synth_sfload(synth, QFile::encodeName(font).constData(), 1)
                            : FLUID_FAILED;
+        FontFile::offer({}, nullptr); // read whole: the cut is not needed again
         if (id == FLUID_FAILED) {
             if (fresh) {
                 if (synth)

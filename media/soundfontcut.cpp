@@ -6,6 +6,7 @@
 #include <QIODevice>
 #include <QList>
 #include <QStandardPaths>
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -41,6 +42,9 @@ struct Table {
 };
 
 constexpr quint32 instrumentGenerator = 41;
+constexpr quint32 sampleGenerator = 53;
+// The points the format asks to follow every sample, which interpolation may read.
+constexpr quint32 guardPoints = 46;
 constexpr qint64 longestPresetData = 16 << 20;
 } // namespace
 
@@ -141,20 +145,22 @@ std::optional<QSet<int>> programsOf(const QByteArray& midi) {
 }
 
 qint64 SoundFontCut::read(QIODevice& real, qint64 offset, char* to, qint64 count) const {
+    auto piece = std::upper_bound(pieces.begin(), pieces.end(), offset,
+                                  [](qint64 o, const Piece& p) { return o < p.at; });
+    if (piece == pieces.begin())
+        return 0;
+    --piece;
     qint64 done = 0;
-    if (offset < presetsAt) {
-        const qint64 n = std::min(count, presetsAt - offset);
-        if (!real.seek(offset) || real.read(to, n) != n)
+    for (; piece != pieces.end() && done < count; ++piece) {
+        const qint64 inside = offset + done - piece->at;
+        if (inside < 0 || inside >= piece->length)
+            break;
+        const qint64 n = std::min(count - done, piece->length - inside);
+        if (piece->from < 0) {
+            std::memcpy(to + done, piece->bytes.constData() + inside, size_t(n));
+        } else if (!real.seek(piece->from + inside) || real.read(to + done, n) != n) {
             return -1;
-        // The RIFF chunk's size is the one field before the preset data that changes.
-        for (qint64 i = std::max<qint64>(offset, 4); i < std::min<qint64>(offset + n, 8); ++i)
-            to[i - offset] = char(riffSize >> (8 * (i - 4)) & 0xff);
-        done = n;
-    }
-    const qint64 from = offset + done - presetsAt;
-    if (done < count && from >= 0 && from < presets.size()) {
-        const qint64 n = std::min(count - done, qint64(presets.size()) - from);
-        std::memcpy(to + done, presets.constData() + from, size_t(n));
+        }
         done += n;
     }
     return done;
@@ -166,10 +172,10 @@ std::optional<SoundFontCut> cutSoundFont(QIODevice& file, const QSet<int>& progr
     if (!file.seek(0) || file.read(head, 12) != 12 || std::memcmp(head, "RIFF", 4) != 0 ||
         std::memcmp(head + 8, "sfbk", 4) != 0)
         return std::nullopt;
-    // Find the preset data, which must be the last chunk.
+    // Find the sample data and the preset data, which must be the last chunk.
     qint64 at = 12;
-    qint64 presetsAt = -1;
-    quint32 presetsSize = 0;
+    qint64 presetsAt = -1, samplesAt = -1;
+    quint32 presetsSize = 0, samplesSize = 0;
     while (at + 12 <= size) {
         char c[12];
         if (!file.seek(at) || file.read(c, 12) != 12)
@@ -179,11 +185,24 @@ std::optional<SoundFontCut> cutSoundFont(QIODevice& file, const QSet<int>& progr
             presetsAt = at;
             presetsSize = length;
         }
+        if (std::memcmp(c, "LIST", 4) == 0 && std::memcmp(c + 8, "sdta", 4) == 0) {
+            samplesAt = at;
+            samplesSize = length;
+        }
         at += 8 + qint64(length) + (length & 1);
     }
     if (presetsAt < 0 || presetsSize < 4 || presetsSize > longestPresetData ||
         presetsAt + 8 + qint64(presetsSize) != size)
         return std::nullopt;
+    // 16-bit samples alone: one smpl chunk filling the sample list.
+    char smpl[8];
+    if (samplesAt < 0 || samplesAt > presetsAt || samplesSize < 12 || !file.seek(samplesAt + 12) ||
+        file.read(smpl, 8) != 8 || std::memcmp(smpl, "smpl", 4) != 0 ||
+        le32(smpl + 4) != samplesSize - 12)
+        return std::nullopt;
+    const qint64 sampleDataAt = samplesAt + 20;
+    const quint32 points = le32(smpl + 4) / 2;
+    const qint64 afterSamples = samplesAt + 8 + qint64(samplesSize) + (samplesSize & 1);
     if (!file.seek(presetsAt + 12))
         return std::nullopt;
     const QByteArray data = file.read(presetsSize - 4);
@@ -206,7 +225,7 @@ std::optional<SoundFontCut> cutSoundFont(QIODevice& file, const QSet<int>& progr
         p += 8 + qsizetype(length);
     }
     const Table &phdr = t[0], &pbag = t[1], &pmod = t[2], &pgen = t[3], &inst = t[4], &ibag = t[5],
-                &imod = t[6], &igen = t[7];
+                &imod = t[6], &igen = t[7], &shdr = t[8];
 
     // A zone list: bags [first, last) of a bag table, each bag's generators and
     // modulators up to the next bag's. Copies them, changing instrument numbers.
@@ -241,6 +260,8 @@ std::optional<SoundFontCut> cutSoundFont(QIODevice& file, const QSet<int>& progr
     QByteArray phdrOut, instOut;
     std::vector<int> newNumber(size_t(inst.count()), -1);
     QList<int> kept; // old instrument numbers, in their new order
+    std::vector<int> newSample(size_t(shdr.count()), -1);
+    QList<int> keptSamples; // the same for the samples
     for (int i = 0; i + 1 < phdr.count(); ++i) {
         if (!programs.contains(int(le16(phdr.at(i) + 20))))
             continue;
@@ -270,7 +291,19 @@ std::optional<SoundFontCut> cutSoundFont(QIODevice& file, const QSet<int>& progr
         QByteArray record(inst.at(old), 22);
         put16(record.data() + 20, quint32(instrumentsOut.bags.size() / 4));
         if (!copyZones(ibag, imod, igen, le16(inst.at(old) + 20), le16(inst.at(old + 1) + 20),
-                       instrumentsOut, [](QByteArray&) { return true; }))
+                       instrumentsOut, [&](QByteArray& gen) {
+                           if (le16(gen.constData()) != sampleGenerator)
+                               return true;
+                           const quint32 sample = le16(gen.constData() + 2);
+                           if (sample + 1 >= quint32(shdr.count()))
+                               return false;
+                           if (newSample[sample] < 0) {
+                               newSample[sample] = int(keptSamples.size());
+                               keptSamples << int(sample);
+                           }
+                           put16(gen.data() + 2, quint32(newSample[sample]));
+                           return true;
+                       }))
             return std::nullopt;
         instOut += record;
     }
@@ -291,14 +324,61 @@ std::optional<SoundFontCut> cutSoundFont(QIODevice& file, const QSet<int>& progr
         out->mods += QByteArray(10, '\0');
         out->gens += QByteArray(4, '\0');
     }
+    // Each kept sample's points, its loop and the guard after it, moved together.
+    SoundFontCut cut;
+    QByteArray shdrOut;
+    std::vector<SoundFontCut::Piece> samplePieces;
+    qint64 cursor = 0; // in points
+    for (int old : keptSamples) {
+        QByteArray record(shdr.at(old), 46);
+        const quint32 start = le32(record.constData() + 20), end = le32(record.constData() + 24);
+        const quint32 loopStart = le32(record.constData() + 28);
+        const quint32 loopEnd = le32(record.constData() + 32);
+        if (start > end || end > points || loopStart > points || loopEnd > points)
+            return std::nullopt;
+        const quint32 low = std::min({start, loopStart, loopEnd});
+        const quint32 high = quint32(
+            std::min<qint64>(points, qint64(std::max({end, loopStart, loopEnd})) + guardPoints));
+        for (int field : {20, 24, 28, 32})
+            put32(record.data() + field,
+                  quint32(qint64(le32(record.constData() + field)) - low + cursor));
+        const quint32 link = le16(record.constData() + 42);
+        put16(record.data() + 42,
+              link < newSample.size() && newSample[link] >= 0 ? quint32(newSample[link]) : 0);
+        shdrOut += record;
+        samplePieces.push_back({0, qint64(high - low) * 2, sampleDataAt + qint64(low) * 2, {}});
+        cursor += high - low;
+    }
+    shdrOut += terminal(shdr, -1, 0);
     const QByteArray list =
         QByteArray("pdta") + chunk("phdr", phdrOut) + chunk("pbag", presetsOut.bags) +
         chunk("pmod", presetsOut.mods) + chunk("pgen", presetsOut.gens) + chunk("inst", instOut) +
         chunk("ibag", instrumentsOut.bags) + chunk("imod", instrumentsOut.mods) +
-        chunk("igen", instrumentsOut.gens) + chunk("shdr", t[8].data);
-    SoundFontCut cut;
-    cut.presetsAt = presetsAt;
-    cut.presets = chunk("LIST", list);
-    cut.riffSize = quint32(presetsAt - 8 + cut.presets.size());
+        chunk("igen", instrumentsOut.gens) + chunk("shdr", shdrOut);
+    const qint64 sampleBytes = cursor * 2;
+    QByteArray sampleList("LIST\0\0\0\0sdtasmpl\0\0\0\0", 20);
+    put32(sampleList.data() + 4, quint32(12 + sampleBytes));
+    put32(sampleList.data() + 16, quint32(sampleBytes));
+
+    qint64 shown = 0;
+    const auto add = [&](SoundFontCut::Piece piece) {
+        if (piece.from < 0)
+            piece.length = piece.bytes.size();
+        if (piece.length <= 0)
+            return;
+        piece.at = shown;
+        shown += piece.length;
+        cut.pieces.push_back(std::move(piece));
+    };
+    add({0, 0, -1, QByteArray("RIFF\0\0\0\0sfbk", 12)});
+    add({0, samplesAt - 12, 12, {}});
+    add({0, 0, -1, sampleList});
+    for (SoundFontCut::Piece& piece : samplePieces)
+        add(std::move(piece));
+    add({0, presetsAt - afterSamples, afterSamples, {}});
+    add({0, 0, -1, chunk("LIST", list)});
+    put32(cut.pieces.front().bytes.data() + 4, quint32(shown - 8));
+    cut.presetBytes = cut.pieces.back().length;
+    cut.sampleBytes = sampleBytes;
     return cut;
 }

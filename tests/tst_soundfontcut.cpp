@@ -19,14 +19,15 @@ QByteArray midiWith(const QByteArray& trackHex) {
 }
 
 // What the game's synthesiser makes of a piece with this font, for so many seconds.
-std::vector<float> render(const QString& font, const QByteArray& midi, int seconds) {
+// Samples are read with the font, or when an instrument is first chosen (dynamic).
+std::vector<float> render(const QString& font, const QByteArray& midi, int seconds, bool dynamic) {
     std::unique_ptr<fluid_settings_t, void (*)(fluid_settings_t*)> settings(new_fluid_settings(),
                                                                             delete_fluid_settings);
     fluid_settings_setnum(settings.get(), "synth.sample-rate", 22050);
     fluid_settings_setint(settings.get(), "synth.reverb.active", 0);
     fluid_settings_setint(settings.get(), "synth.chorus.active", 0);
     fluid_settings_setint(settings.get(), "synth.polyphony", 32);
-    fluid_settings_setint(settings.get(), "synth.dynamic-sample-loading", 1);
+    fluid_settings_setint(settings.get(), "synth.dynamic-sample-loading", dynamic ? 1 : 0);
     std::unique_ptr<fluid_synth_t, void (*)(fluid_synth_t*)> synth(new_fluid_synth(settings.get()),
                                                                    delete_fluid_synth);
     if (fluid_synth_sfload(synth.get(), QFile::encodeName(font).constData(), 1) == FLUID_FAILED)
@@ -119,7 +120,9 @@ private slots:
     }
 
     // Each shipped piece, to its end, sounds exactly the same with the font cut to its
-    // instruments, and the cut keeps a fraction of the preset data.
+    // instruments and their samples, read whole as the game reads it, as with the whole font
+    // read as instruments are chosen; the cut keeps a fraction of the preset data and of the
+    // samples.
     void piecesSoundTheSame_data() {
         QTest::addColumn<int>("piece");
         for (int piece : {1, 2, 3})
@@ -140,7 +143,12 @@ private slots:
         QVERIFY(real.open(QIODevice::ReadOnly));
         const std::optional<SoundFontCut> cut = cutSoundFont(real, *programs);
         QVERIFY(cut);
-        QVERIFY(cut->presets.size() * 4 < real.size() - cut->presetsAt);
+        QVERIFY(real.seek(0));
+        const QByteArray bytes = real.readAll();
+        const qsizetype presets = bytes.lastIndexOf("LIST", bytes.indexOf("pdta"));
+        QVERIFY(presets > 0);
+        QVERIFY(cut->presetBytes * 4 < real.size() - presets);
+        QVERIFY2(cut->sampleBytes * 2 < presets, qPrintable(QString::number(cut->sampleBytes)));
         QByteArray shown(cut->size(), '\0');
         QCOMPARE(cut->read(real, 0, shown.data(), shown.size()), shown.size());
         const QString cutName = dir.filePath(QStringLiteral("cut.sf2"));
@@ -149,8 +157,8 @@ private slots:
         out.write(shown);
         out.close();
 
-        const std::vector<float> whole = render(font, midi, 110);
-        const std::vector<float> fromCut = render(cutName, midi, 110);
+        const std::vector<float> whole = render(font, midi, 110, true);
+        const std::vector<float> fromCut = render(cutName, midi, 110, false);
         QVERIFY(!whole.empty());
         QCOMPARE(fromCut.size(), whole.size());
         QVERIFY(std::any_of(whole.begin(), whole.end(), [](float v) { return v != 0.0f; }));
@@ -159,7 +167,8 @@ private slots:
 
     // A damaged or unusual font is left whole (nothing), never read out of bounds.
     void damagedFontIsLeftWhole_data() {
-        QTest::addColumn<QByteArray>("patch"); // "offset:hex", offset from the preset data
+        QTest::addColumn<QByteArray>(
+            "patch"); // "where offset:hex", where the preset data, the sample headers or the file
         QTest::addColumn<bool>("cuts");
         QTest::newRow("as it is") << QByteArray() << true;
         QTest::newRow("not a soundfont") << QByteArray("file 8:41564920") << false;
@@ -168,6 +177,9 @@ private slots:
         QTest::newRow("first table renamed") << QByteArray("pdta 12:78786472") << false;
         QTest::newRow("first preset's bags past the end") << QByteArray("pdta 44:ffff") << false;
         QTest::newRow("a table's length not whole records") << QByteArray("pdta 16:0700") << false;
+        QTest::newRow("a sample ending past the samples")
+            << QByteArray("shdr 24:ffffff7f") << false;
+        QTest::newRow("a loop past the samples") << QByteArray("shdr 32:ffffff7f") << false;
     }
     void damagedFontIsLeftWhole() {
         QFETCH(QByteArray, patch);
@@ -187,7 +199,10 @@ private slots:
             bytes.chop(words[1].toInt());
         } else if (words.size() == 2) {
             const QList<QByteArray> at = words[1].split(':');
-            const qsizetype offset = at[0].toLongLong() + (words[0] == "pdta" ? presets : 0);
+            const qsizetype base = words[0] == "pdta"   ? presets
+                                   : words[0] == "shdr" ? bytes.indexOf("shdr", presets) + 8
+                                                        : 0;
+            const qsizetype offset = at[0].toLongLong() + base;
             const QByteArray value = QByteArray::fromHex(at[1]);
             bytes.replace(offset, value.size(), value);
         }

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Vellorin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "soundchannel.h"
+#include "soundfontcut.h"
 #include "testsupport.h"
 #include "voicechannel.h"
 
@@ -138,6 +139,39 @@ private slots:
         QVERIFY2(peak > 25000 && peak < 32767 * 0.9, qPrintable(QString::number(peak)));
         VoiceChannel::release();
         music.Close();
+    }
+
+    // Everything a piece plays is read when it is opened: the font emptied after Open, the
+    // piece's instrument is still heard (the audio thread never reads the disk).
+    void samplesAreReadAtOpen() {
+        const QString font = dir.filePath(QStringLiteral("font.sf2"));
+        QVERIFY(QFile::copy(generalMidiFont(), font));
+        qputenv("SDL_SOUNDFONTS", QFile::encodeName(font));
+        // A trumpet (program 56), which no shipped piece plays, for a second.
+        const QByteArray track = QByteArray::fromHex("00c038"
+                                                     "00904864"
+                                                     "8740804800"
+                                                     "00ff2f00");
+        QByteArray midi = QByteArray::fromHex("4d546864000000060000000101e04d54726b");
+        for (int shift : {24, 16, 8, 0})
+            midi += char(track.size() >> shift & 0xff);
+        midi += track;
+        const QString name = dir.filePath(QStringLiteral("trumpet.mid"));
+        QFile f(name);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(midi);
+        f.close();
+        SoundChannel c;
+        c.setFileName(name);
+        c.Open();
+        QVERIFY(QFile::resize(font, 0));
+        const qint64 start = written();
+        c.Play();
+        QTRY_VERIFY_WITH_TIMEOUT(written() > start + 22050 * 4, 10000);
+        const int peak = peakAfter(start);
+        c.Close();
+        qunsetenv("SDL_SOUNDFONTS");
+        QVERIFY2(peak > 300, qPrintable(QString::number(peak)));
     }
 
     void silenceAfterStop_data() {
