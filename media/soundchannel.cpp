@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
+#include <QTimer>
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <algorithm>
@@ -30,9 +31,16 @@ namespace {
 #define VELLORIN_SDL_FUNCTIONS(X)                                                                  \
     X(SDL_InitSubSystem)                                                                           \
     X(SDL_QuitSubSystem)                                                                           \
-    X(SDL_SetHint) X(SDL_SetHintWithPriority) X(SDL_GetError) X(SDL_RWFromConstMem)
+    X(SDL_SetHint)                                                                                 \
+    X(SDL_SetHintWithPriority)                                                                     \
+    X(SDL_GetError)                                                                                \
+    X(SDL_RWFromConstMem)                                                                          \
+    X(SDL_GetCurrentAudioDriver)                                                                   \
+    X(SDL_OpenAudioDevice)                                                                         \
+    X(SDL_CloseAudioDevice) X(SDL_PauseAudioDevice) X(SDL_GetAudioDeviceStatus)
 #define VELLORIN_MIXER_FUNCTIONS(X)                                                                \
     X(Mix_OpenAudio)                                                                               \
+    X(Mix_OpenAudioDevice)                                                                         \
     X(Mix_CloseAudio)                                                                              \
     X(Mix_Quit)                                                                                    \
     X(Mix_QuerySpec)                                                                               \
@@ -102,6 +110,17 @@ struct AudioState {
     // "played" without a device, so the game behaves as with sound.
     bool device = false;
     QString librariesMissing;
+    // The effects and the voice play through the mixer's output, with a short buffer; it
+    // is closed while nothing plays, and opened again, as it was, for the next sound.
+    bool effectsOpen = false;
+    // Not under the disk driver: its file, opened again, would start afresh.
+    bool canRest = false;
+    int rate = 22050;
+    Uint16 format = AUDIO_S16SYS;
+    int channels = 2;
+    // The music has an output of its own with a long buffer, paused while no piece plays;
+    // 0 when it shares the mixer's.
+    SDL_AudioDeviceID music = 0;
     int allocated = 0;
     std::vector<QPointer<SoundChannel>> byMixerChannel;
     QPointer<SoundChannel> musicOwner;
@@ -116,12 +135,16 @@ QString sdlError() {
     return QString::fromUtf8(sdl().Mix_GetError());
 }
 
+// 256 frames, 12 ms: a click is heard at once.
+constexpr int effectsFrames = 256;
+// 4096 frames, 186 ms: the synthesiser renders in long blocks, and its output wakes
+// five times a second.
+constexpr int musicFrames = 4096;
+
 bool openDevice() {
     if (sdl().SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         return false;
-    // 256 frames, 12 ms: a click is heard at once. The music is rendered in longer
-    // blocks (MidiSynth::render), so the short buffer costs only the wake-ups.
-    if (sdl().Mix_OpenAudio(22050, AUDIO_S16SYS, 2, 256) != 0) {
+    if (sdl().Mix_OpenAudio(22050, AUDIO_S16SYS, 2, effectsFrames) != 0) {
         sdl().SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
@@ -278,6 +301,10 @@ QString cannotOpen(const QString& name, const QString& why) {
 }
 } // namespace
 
+namespace {
+void restEffectsSoon();
+} // namespace
+
 // Mixer callbacks run on the audio thread; they only post to the UI thread.
 struct AudioEvents {
     static void channelDone(int mixerChannel) {
@@ -287,11 +314,13 @@ struct AudioEvents {
         QMetaObject::invokeMethod(
             app,
             [mixerChannel] {
+                restEffectsSoon();
                 if (SoundChannel* c = ownerOf(mixerChannel))
                     c->deliverFinished();
             },
             Qt::QueuedConnection);
     }
+    static void musicSilent();
     static void musicDone() {
         QCoreApplication* app = QCoreApplication::instance();
         if (!app)
@@ -397,11 +426,9 @@ public:
         fluid_settings_t* settings = settings_;
         fluid_synth_t* synth = synth_;
         if (fresh) {
-            int rate = 22050;
-            Uint16 format = 0;
-            sdl().Mix_QuerySpec(&rate, &format, &channels_);
+            channels_ = audio().channels;
             settings = sdl().new_fluid_settings();
-            sdl().fluid_settings_setnum(settings, "synth.sample-rate", rate);
+            sdl().fluid_settings_setnum(settings, "synth.sample-rate", audio().rate);
             sdl().fluid_settings_setint(settings, "synth.reverb.active", 0);
             sdl().fluid_settings_setint(settings, "synth.chorus.active", 0);
             sdl().fluid_settings_setint(settings, "synth.polyphony", 32);
@@ -465,18 +492,39 @@ public:
     }
 
     bool start(const QByteArray& midi) {
-        const std::lock_guard lock(mutex_);
-        dropPlayer();
-        player_ = sdl().new_fluid_player(synth_);
-        if (!player_ ||
-            sdl().fluid_player_add_mem(player_, midi.constData(), size_t(midi.size())) !=
-                FLUID_OK ||
-            sdl().fluid_player_play(player_) != FLUID_OK) {
+        {
+            const std::lock_guard lock(mutex_);
             dropPlayer();
-            return false;
+            player_ = sdl().new_fluid_player(synth_);
+            if (!player_ ||
+                sdl().fluid_player_add_mem(player_, midi.constData(), size_t(midi.size())) !=
+                    FLUID_OK ||
+                sdl().fluid_player_play(player_) != FLUID_OK) {
+                dropPlayer();
+                return false;
+            }
+            playing_ = true;
+            restAsked_ = false;
         }
-        playing_ = true;
+        // Outside the lock: the output's callback takes the device's lock, then ours.
+        if (audio().music)
+            sdl().SDL_PauseAudioDevice(audio().music, 0);
         return true;
+    }
+
+    // Once nothing is left to hear (interface thread), the music's own output pauses, or
+    // the mixer's may rest.
+    void restIfSilent() {
+        bool silent;
+        {
+            const std::lock_guard lock(mutex_);
+            silent = !playing_ && !endsInBlock_ && taken_ == ahead_.size() &&
+                     (!synth_ || sdl().fluid_synth_get_active_voice_count(synth_) == 0);
+        }
+        if (silent && audio().music)
+            sdl().SDL_PauseAudioDevice(audio().music, 1);
+        else if (silent)
+            restEffectsSoon();
     }
 
     void stop() {
@@ -503,10 +551,11 @@ public:
         programs_.clear();
     }
 
-    // The mixer's music hook, on the audio thread. The synthesiser renders a long block
-    // at a time and the callbacks take from it: the mixer's buffer is short, for quick
-    // sounds, and each of FluidSynth's calls costs far more than the samples it writes.
-    static void render(void*, Uint8* stream, int length) {
+    // The music's output callback, on its audio thread: its own output's (`own` not null),
+    // or the mixer's music hook when the music shares the mixer's short buffer. The
+    // synthesiser renders a long block at a time and the callbacks take from it: each of
+    // FluidSynth's calls costs far more than the samples it writes.
+    static void render(void* own, Uint8* stream, int length) {
         MidiSynth& m = instance();
         const std::lock_guard lock(m.mutex_);
         auto* out = reinterpret_cast<Sint16*>(stream);
@@ -527,10 +576,14 @@ public:
             }
         }
         std::memset(out + done, 0, size_t(wanted - done) * sizeof(Sint16));
-        // Mixed with the room the limiter restores, as every other source.
+        if (done == 0 && !m.restAsked_) { // once each time the music falls silent
+            m.restAsked_ = true;
+            AudioEvents::musicSilent();
+        }
+        // In the mixer, with the room the limiter restores, as every other source.
         const float level =
             std::min(m.level.load(), m.underSound.load() ? SoundChannel::loweredMusic : 1.0f) /
-            restoredGain;
+            (own ? 1.0f : restoredGain);
         for (int i = 0; i < done; ++i)
             out[i] = Sint16(std::lrint(float(out[i]) * level));
     }
@@ -592,11 +645,85 @@ private:
     std::vector<Sint16> ahead_; // rendered, not yet played
     size_t taken_ = 0;
     bool endsInBlock_ = false;
+    bool restAsked_ = false;
 
 public:
     std::atomic<float> level{1.0f};
     std::atomic<bool> underSound{false};
 };
+
+void AudioEvents::musicSilent() {
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app)
+        return;
+    QMetaObject::invokeMethod(
+        app, [] { MidiSynth::instance().restIfSilent(); }, Qt::QueuedConnection);
+}
+
+namespace {
+void connectEffects() {
+    AudioState& a = audio();
+    a.effectsOpen = true;
+    a.allocated = 0;
+    ensureMixerChannels(int(a.byMixerChannel.size()));
+    sdl().Mix_ChannelFinished(&AudioEvents::channelDone);
+    if (!a.music)
+        sdl().Mix_HookMusic(&MidiSynth::render, nullptr);
+    Limiter::instance().reset(a.rate, a.channels);
+    sdl().Mix_SetPostMix(&Limiter::process, nullptr);
+}
+
+// The mixer's output as it was first opened, so the sounds loaded for it still fit;
+// false when it cannot be opened.
+bool openEffects() {
+    AudioState& a = audio();
+    if (a.effectsOpen)
+        return true;
+    if (!a.device ||
+        sdl().Mix_OpenAudioDevice(a.rate, a.format, a.channels, effectsFrames, nullptr, 0) != 0)
+        return false;
+    connectEffects();
+    return true;
+}
+
+void closeEffects() {
+    AudioState& a = audio();
+    if (!a.effectsOpen)
+        return;
+    sdl().Mix_ChannelFinished(nullptr);
+    sdl().Mix_HookMusic(nullptr, nullptr);
+    sdl().Mix_SetPostMix(nullptr, nullptr);
+    sdl().Mix_CloseAudio();
+    a.effectsOpen = false;
+    a.allocated = 0;
+}
+
+// An open output wakes its thread every buffer even with nothing to play, so the mixer's
+// closes once it has been quiet this long, the music included when it plays there.
+constexpr int effectsRestMs = 3000;
+
+bool effectsQuiet() {
+    return sdl().Mix_Playing(-1) == 0 && (audio().music || !MidiSynth::instance().playing());
+}
+
+void restEffectsSoon() {
+    if (!audio().canRest || !audio().effectsOpen || !QCoreApplication::instance())
+        return;
+    static QPointer<QTimer> timer;
+    if (!timer) {
+        timer = new QTimer(QCoreApplication::instance());
+        timer->setSingleShot(true);
+        timer->setInterval(effectsRestMs);
+        QObject::connect(timer, &QTimer::timeout, [] {
+            if (audio().effectsOpen && !effectsQuiet())
+                timer->start();
+            else
+                closeEffects();
+        });
+    }
+    timer->start();
+}
+} // namespace
 
 QString SoundChannel::startAudio() {
     AudioState& a = audio();
@@ -625,17 +752,26 @@ QString SoundChannel::startAudio() {
             return problem;
     }
     a.device = true;
+    sdl().Mix_QuerySpec(&a.rate, &a.format, &a.channels);
+    // The music on an output of its own, at its own pace, when the system gives a second
+    // one (with a sound server, a second stream of the same card). The disk driver writes
+    // every output to the one file, as one card: there the music joins the mixer.
+    a.canRest = std::strcmp(sdl().SDL_GetCurrentAudioDriver(), "disk") != 0;
+    if (a.canRest) {
+        SDL_AudioSpec want{};
+        want.freq = a.rate;
+        want.format = AUDIO_S16SYS;
+        want.channels = Uint8(a.channels);
+        want.samples = musicFrames;
+        want.callback = &MidiSynth::render;
+        want.userdata = &a; // not null: its own output
+        SDL_AudioSpec got{};
+        a.music = sdl().SDL_OpenAudioDevice(nullptr, 0, &want, &got, 0); // opens paused
+    }
     // The MIDI synthesiser loads with the first piece, not here: it costs more than
     // the whole menu.
-    ensureMixerChannels(int(a.byMixerChannel.size()));
-    sdl().Mix_ChannelFinished(&AudioEvents::channelDone);
-    sdl().Mix_HookMusic(&MidiSynth::render, nullptr);
-    int rate = 22050;
-    Uint16 format = 0;
-    int channels = 2;
-    sdl().Mix_QuerySpec(&rate, &format, &channels);
-    Limiter::instance().reset(rate, channels);
-    sdl().Mix_SetPostMix(&Limiter::process, nullptr);
+    connectEffects();
+    restEffectsSoon();
     return problem;
 }
 
@@ -648,15 +784,21 @@ void SoundChannel::stopAudio() {
         return;
     if (!a.device)
         return;
+    if (a.music)
+        sdl().SDL_CloseAudioDevice(a.music);
+    a.music = 0;
+    closeEffects();
     a.device = false;
-    sdl().Mix_ChannelFinished(nullptr);
-    sdl().Mix_HookMusic(nullptr, nullptr);
-    sdl().Mix_SetPostMix(nullptr, nullptr);
-    sdl().Mix_CloseAudio();
     MidiSynth::instance().release();
     sdl().Mix_Quit();
     sdl().SDL_QuitSubSystem(SDL_INIT_AUDIO);
     a.allocated = 0;
+}
+
+SoundChannel::Outputs SoundChannel::outputs() {
+    const AudioState& a = audio();
+    return {a.effectsOpen, a.music != 0,
+            a.music != 0 && sdl().SDL_GetAudioDeviceStatus(a.music) == SDL_AUDIO_PLAYING};
 }
 
 QString decodeSound(const QByteArray& bytes, QList<qint16>* samples, int* channels, int* rate) {
@@ -667,7 +809,7 @@ QString decodeSound(const QByteArray& bytes, QList<qint16>* samples, int* channe
         return QCoreApplication::translate("SoundChannel", "The sound library is missing: %1")
             .arg(a.librariesMissing);
     Uint16 format = 0;
-    if (!a.device || !sdl().Mix_QuerySpec(rate, &format, channels))
+    if (!openEffects() || !sdl().Mix_QuerySpec(rate, &format, channels))
         return QCoreApplication::translate("SoundChannel", "The sound library could not start.");
     // The mixer converts what it loads to its own format.
     Mix_Chunk* chunk =
@@ -710,6 +852,7 @@ QString decodeSound(const QByteArray& bytes, QList<qint16>* samples, int* channe
                                            "The sound library gave a format it cannot use.");
     }
     sdl().Mix_FreeChunk(chunk);
+    restEffectsSoon();
     return {};
 }
 
@@ -797,11 +940,13 @@ QString SoundChannel::tryOpen() {
         const QString wrong = waveProblem(bytes);
         if (!wrong.isEmpty())
             return cannotOpen(name, wrong);
-        Mix_Chunk* c = device
+        // Without an output it plays silently, as without a device.
+        Mix_Chunk* c = device && openEffects()
                            ? sdl().Mix_LoadWAV_RW(
                                  sdl().SDL_RWFromConstMem(bytes.constData(), int(bytes.size())), 1)
                            : nullptr;
-        if (device && !c)
+        restEffectsSoon();
+        if (audio().effectsOpen && !c)
             return cannotOpen(
                 name, QCoreApplication::translate("SoundChannel",
                                                   "it is not a wave file that can be played (%1)")
@@ -825,11 +970,14 @@ QString SoundChannel::tryPlay() {
     if (!audio().device) {
         // Silent play: nothing to start, and nothing that could fail.
     } else if (kind_ == Kind::Midi) {
+        // Sharing the mixer's output, the music wakes it.
+        if (!audio().music)
+            openEffects();
         if (!MidiSynth::instance().start(musicBytes_))
             return QCoreApplication::translate(
                        "SoundChannel", "Cannot play %1: it is not a MIDI file that can be played")
                 .arg(openFile_);
-    } else {
+    } else if (chunk_ && openEffects()) {
         ensureMixerChannels(mixerChannel_ + 1);
         if (sdl().Mix_PlayChannel(mixerChannel_, chunk_, 0) < 0)
             return QCoreApplication::translate("SoundChannel", "Cannot play %1: %2")
@@ -846,9 +994,10 @@ void SoundChannel::Stop() {
     if (audio().device) {
         if (kind_ == Kind::Midi)
             MidiSynth::instance().stop();
-        else if (mixerChannel_ < audio().allocated)
+        else if (audio().effectsOpen && mixerChannel_ < audio().allocated)
             sdl().Mix_HaltChannel(mixerChannel_);
     }
+    restEffectsSoon();
     started_.invalidate();
 }
 
@@ -860,10 +1009,11 @@ void SoundChannel::Close() {
         musicBytes_.clear();
         audio().musicOwner = nullptr;
     } else if (kind_ == Kind::Wave && chunk_) {
-        if (device && mixerChannel_ < audio().allocated)
+        if (device && audio().effectsOpen && mixerChannel_ < audio().allocated)
             sdl().Mix_HaltChannel(mixerChannel_);
         sdl().Mix_FreeChunk(chunk_);
         chunk_ = nullptr;
+        restEffectsSoon();
     }
     kind_ = Kind::None;
     openFile_.clear();
@@ -876,8 +1026,8 @@ bool SoundChannel::isPlaying() const {
     if (kind_ == Kind::Midi)
         return MidiSynth::instance().playing();
     if (kind_ == Kind::Wave)
-        return mixerChannel_ < audio().allocated && sdl().Mix_Playing(mixerChannel_) != 0 &&
-               sdl().Mix_GetChunk(mixerChannel_) == chunk_;
+        return audio().effectsOpen && mixerChannel_ < audio().allocated &&
+               sdl().Mix_Playing(mixerChannel_) != 0 && sdl().Mix_GetChunk(mixerChannel_) == chunk_;
     return false;
 }
 

@@ -63,6 +63,14 @@ public:
     static QString startAudio();
     // Releases the audio output; every channel must be closed first.
     static void stopAudio();
+    // What the outputs are doing: the mixer's (effects and voice) open, the music on an
+    // output of its own, and that output running rather than paused.
+    struct Outputs {
+        bool effectsOpen = false;
+        bool musicOwn = false;
+        bool musicRunning = false;
+    };
+    static Outputs outputs();
     // The music's loudness, 0 to 1: lowered while a voice speaks.
     static void setMusicLevel(float level);
     static float musicLevel();

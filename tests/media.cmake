@@ -9,3 +9,8 @@ vellorin_test(tst_tanigif LIBS media pictures)
 # Renders with FluidSynth itself, to compare a cut soundfont with the whole one.
 vellorin_test(tst_soundfontcut LIBS media PkgConfig::FLUIDSYNTH)
 add_dependencies(tst_soundfontcut content_root)
+# Again under a sound server of its own, where the music has an output of its own.
+add_test(NAME tst_soundchannel_server
+    COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/with-sound-server.sh $<TARGET_FILE:tst_soundchannel>)
+set_tests_properties(tst_soundchannel_server PROPERTIES TIMEOUT 120 ENVIRONMENT
+    "QT_QPA_PLATFORM=offscreen;${VELLORIN_TEST_LOCALE};${VELLORIN_TEST_CONFIG}")

@@ -23,6 +23,7 @@ private slots:
     void twoChannelsPlayAtOnce();
     void oneMusicStreamAtATime();
     void endOfPlaybackIsReported();
+    void quietOutputsRest();
 };
 
 void TestSoundChannel::initTestCase() {
@@ -201,6 +202,43 @@ void TestSoundChannel::endOfPlaybackIsReported() {
         c.Play();            // and plays again from the start
         QVERIFY(c.isPlaying());
     }
+}
+
+// An output with nothing to play rests (the mixer's closed, the music's own paused), and a
+// sound started then plays from its start as at any other time. The dummy driver gives one
+// output, which the music then shares; a sound server gives the music its own.
+void TestSoundChannel::quietOutputsRest() {
+    const bool own = SoundChannel::outputs().musicOwn;
+    QCOMPARE(own, qgetenv("SDL_AUDIODRIVER") != "dummy");
+    SoundChannel music, sound;
+    music.setFileName(QStringLiteral("sound/blip.mid"));
+    music.Open();
+    sound.setFileName(QStringLiteral("sound/short.wav"));
+    sound.Open();
+    QTRY_VERIFY_WITH_TIMEOUT(!SoundChannel::outputs().effectsOpen, 10000);
+    QVERIFY(!SoundChannel::outputs().musicRunning);
+
+    QSignalSpy finished(&sound, &SoundChannel::finished);
+    sound.Play();
+    QVERIFY(SoundChannel::outputs().effectsOpen);
+    QVERIFY(sound.isPlaying());
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 5000);
+    QVERIFY(!SoundChannel::outputs().musicRunning);
+
+    QSignalSpy ended(&music, &SoundChannel::finished);
+    QTRY_VERIFY_WITH_TIMEOUT(!SoundChannel::outputs().effectsOpen, 10000);
+    music.Play();
+    QVERIFY(music.isPlaying());
+    QCOMPARE(SoundChannel::outputs().musicRunning, own);
+    QCOMPARE(SoundChannel::outputs().effectsOpen, !own);
+    QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, 5000);
+    QTRY_VERIFY(!SoundChannel::outputs().musicRunning);
+    QTRY_VERIFY_WITH_TIMEOUT(!SoundChannel::outputs().effectsOpen, 10000);
+    // A stop leaves it resting too.
+    sound.Play();
+    sound.Stop();
+    QVERIFY(!sound.isPlaying());
+    QTRY_VERIFY_WITH_TIMEOUT(!SoundChannel::outputs().effectsOpen, 10000);
 }
 
 QTEST_GUILESS_MAIN(TestSoundChannel)
