@@ -8,11 +8,9 @@
 #include <QObject>
 #include <QString>
 
-struct Mix_Chunk;
+#include "soundfiles.h"
 
-// Why a wave file's bytes cannot be played, or empty text: the rules every wave the game
-// opens must pass (its chunks whole, a format real sounds have).
-QString waveProblem(const QByteArray& bytes);
+struct Mix_Chunk;
 
 // Decodes a whole sound file of any kind the sound library reads (OGG, FLAC, MP3, ...)
 // into 16-bit samples, interleaved, at the rate and channels of the audio output, which

@@ -82,68 +82,6 @@ QString generalMidiFont() {
     return named.value(0);
 }
 
-std::optional<QSet<int>> programsOf(const QByteArray& midi) {
-    QSet<int> programs{0};
-    auto byte = [&](qsizetype at) { return quint8(midi[at]); };
-    if (midi.size() < 14 || !midi.startsWith("MThd"))
-        return std::nullopt;
-    auto be32 = [&](qsizetype p) {
-        return quint32(byte(p)) << 24 | quint32(byte(p + 1)) << 16 | quint32(byte(p + 2)) << 8 |
-               quint32(byte(p + 3));
-    };
-    qsizetype at = 8 + qsizetype(be32(4));
-    while (at + 8 <= midi.size()) {
-        const qsizetype length = qsizetype(be32(at + 4));
-        if (length > midi.size() - at - 8)
-            return std::nullopt;
-        const bool track = midi.mid(at, 4) == "MTrk";
-        qsizetype p = at + 8;
-        const qsizetype end = p + length;
-        at = end;
-        if (!track)
-            continue;
-        auto number = [&](qsizetype& q) -> std::optional<quint32> {
-            quint32 v = 0;
-            for (int i = 0; i < 4; ++i) {
-                if (q >= end)
-                    return std::nullopt;
-                const quint8 c = byte(q++);
-                v = v << 7 | (c & 0x7f);
-                if (!(c & 0x80))
-                    return v;
-            }
-            return std::nullopt;
-        };
-        quint8 status = 0;
-        while (p < end) {
-            if (!number(p) || p >= end) // the event's delta time
-                return std::nullopt;
-            if (byte(p) & 0x80)
-                status = byte(p++);
-            else if (!status)
-                return std::nullopt;
-            if (status == 0xff || status == 0xf0 || status == 0xf7) {
-                if (status == 0xff && p++ >= end)
-                    return std::nullopt;
-                const auto skip = number(p);
-                if (!skip || *skip > quint32(end - p))
-                    return std::nullopt;
-                p += qsizetype(*skip);
-                if (status != 0xff)
-                    status = 0; // system messages cancel the running status
-                continue;
-            }
-            const int data = (status & 0xf0) == 0xc0 || (status & 0xf0) == 0xd0 ? 1 : 2;
-            if (data > end - p)
-                return std::nullopt;
-            if ((status & 0xf0) == 0xc0)
-                programs.insert(byte(p) & 0x7f);
-            p += data;
-        }
-    }
-    return programs;
-}
-
 qint64 SoundFontCut::read(QIODevice& real, qint64 offset, char* to, qint64 count) const {
     auto piece = std::upper_bound(pieces.begin(), pieces.end(), offset,
                                   [](qint64 o, const Piece& p) { return o < p.at; });

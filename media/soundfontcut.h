@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QSet>
 #include <QString>
+
+#include "soundfiles.h"
 #include <optional>
 #include <vector>
 
@@ -20,10 +22,6 @@ class QIODevice;
 // from the data folders and the system's own; when none is usable, the first font named
 // (so a report can name it), or empty.
 QString generalMidiFont();
-
-// The program numbers a MIDI piece chooses, 0 (every channel's first) among them;
-// nothing when the piece cannot be read to its end.
-std::optional<QSet<int>> programsOf(const QByteArray& midi);
 
 // A soundfont file as FluidSynth is shown it: the real file's header, then only the
 // samples and presets of the given program numbers (in every bank, so FluidSynth's

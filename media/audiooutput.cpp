@@ -1,0 +1,331 @@
+// SPDX-FileCopyrightText: 2026 The Vellorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "audiooutput.h"
+
+#include "midisynth.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+using namespace soundengine;
+
+namespace soundengine {
+AudioState& audio() {
+    static AudioState a;
+    return a;
+}
+
+SoundChannel* ownerOf(int mixerChannel) {
+    auto& owners = audio().byMixerChannel;
+    if (mixerChannel < 0 || mixerChannel >= int(owners.size()))
+        return nullptr;
+    return owners[mixerChannel];
+}
+
+void ensureMixerChannels(int needed) {
+    if (audio().allocated < needed) {
+        audio().allocated = needed + 4;
+        sdl().Mix_AllocateChannels(audio().allocated);
+        sdl().Mix_Volume(-1, mixedVolume);
+    }
+}
+
+} // namespace soundengine
+
+namespace {
+bool openDevice() {
+    if (sdl().SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+        return false;
+    if (sdl().Mix_OpenAudio(22050, AUDIO_S16SYS, 2, effectsFrames) != 0) {
+        sdl().SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    return true;
+}
+
+class Limiter {
+public:
+    // Under full scale and above the loudest shipped sound (-1 dBFS), which passes it
+    // untouched.
+    static constexpr float ceiling = 29400.0f;
+
+    static void process(void*, Uint8* stream, int length) {
+        Limiter& l = instance();
+        auto* samples = reinterpret_cast<Sint16*>(stream);
+        const int channels = std::max(1, l.channels);
+        const int frames = length / int(sizeof(Sint16)) / channels;
+        for (int f = 0; f < frames; ++f) {
+            Sint16* frame = samples + f * channels;
+            float peak = 0.0f;
+            for (int c = 0; c < channels; ++c)
+                peak = std::max(peak, std::abs(float(frame[c]) * restoredGain));
+            // At once down to what fits, then slowly back up: no sample passes the
+            // ceiling, and the level does not pump with each wave.
+            l.gain = std::min(1.0f, l.gain + (1.0f - l.gain) * l.release);
+            if (peak * l.gain > ceiling)
+                l.gain = ceiling / peak;
+            for (int c = 0; c < channels; ++c)
+                frame[c] = Sint16(std::lrint(float(frame[c]) * restoredGain * l.gain));
+        }
+    }
+    static Limiter& instance() {
+        static Limiter l;
+        return l;
+    }
+    void reset(int rate, int channelCount) {
+        channels = channelCount;
+        gain = 1.0f;
+        // About 100 ms to come back.
+        release = 1.0f - std::exp(-1.0f / (0.1f * float(std::max(rate, 1))));
+    }
+
+private:
+    int channels = 2;
+    float gain = 1.0f;
+    float release = 0.0005f;
+};
+
+void closeEffects();
+} // namespace
+
+void AudioEvents::channelDone(int mixerChannel) {
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app) // the program is ending
+        return;
+    QMetaObject::invokeMethod(
+        app,
+        [mixerChannel] {
+            restEffectsSoon();
+            if (SoundChannel* c = ownerOf(mixerChannel))
+                c->deliverFinished();
+        },
+        Qt::QueuedConnection);
+}
+void AudioEvents::musicDone() {
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app)
+        return;
+    QMetaObject::invokeMethod(
+        app,
+        [] {
+            if (SoundChannel* c = audio().musicOwner)
+                c->deliverFinished();
+        },
+        Qt::QueuedConnection);
+}
+
+namespace {
+void connectEffects() {
+    AudioState& a = audio();
+    a.effectsOpen = true;
+    a.allocated = 0;
+    ensureMixerChannels(int(a.byMixerChannel.size()));
+    sdl().Mix_ChannelFinished(&AudioEvents::channelDone);
+    if (!a.music)
+        sdl().Mix_HookMusic(&midisynth::render, nullptr);
+    Limiter::instance().reset(a.rate, a.channels);
+    sdl().Mix_SetPostMix(&Limiter::process, nullptr);
+}
+
+void closeEffects() {
+    AudioState& a = audio();
+    if (!a.effectsOpen)
+        return;
+    sdl().Mix_ChannelFinished(nullptr);
+    sdl().Mix_HookMusic(nullptr, nullptr);
+    sdl().Mix_SetPostMix(nullptr, nullptr);
+    sdl().Mix_CloseAudio();
+    a.effectsOpen = false;
+    a.allocated = 0;
+}
+
+constexpr int effectsRestMs = 3000;
+
+bool effectsQuiet() {
+    return sdl().Mix_Playing(-1) == 0 && (audio().music || !midisynth::playing());
+}
+
+} // namespace
+
+namespace soundengine {
+bool openEffects() {
+    AudioState& a = audio();
+    if (a.effectsOpen)
+        return true;
+    if (!a.device ||
+        sdl().Mix_OpenAudioDevice(a.rate, a.format, a.channels, effectsFrames, nullptr, 0) != 0)
+        return false;
+    connectEffects();
+    return true;
+}
+
+// An open output wakes its thread every buffer even with nothing to play, so the mixer's
+// closes once it has been quiet a while, the music included when it plays there.
+void restEffectsSoon() {
+    if (!audio().canRest || !audio().effectsOpen || !QCoreApplication::instance())
+        return;
+    static QPointer<QTimer> timer;
+    if (!timer) {
+        timer = new QTimer(QCoreApplication::instance());
+        timer->setSingleShot(true);
+        timer->setInterval(effectsRestMs);
+        QObject::connect(timer, &QTimer::timeout, [] {
+            if (audio().effectsOpen && !effectsQuiet())
+                timer->start();
+            else
+                closeEffects();
+        });
+    }
+    timer->start();
+}
+} // namespace soundengine
+
+QString SoundChannel::startAudio() {
+    AudioState& a = audio();
+    if (a.started)
+        return {};
+    a.started = true;
+    a.librariesMissing = loadSoundLibraries();
+    a.libraries = a.librariesMissing.isEmpty();
+    if (!a.libraries)
+        return QCoreApplication::translate(
+                   "SoundChannel", "The sound library is missing: %1; the game plays without sound")
+            .arg(a.librariesMissing);
+    // SDL must not take over SIGINT and SIGTERM: the game has to end on a logout or kill.
+    sdl().SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    QString problem;
+    if (!openDevice()) {
+        problem =
+            QCoreApplication::translate(
+                "SoundChannel", "No sound device could be opened (%1); the game plays without "
+                                "sound")
+                .arg(QString::fromUtf8(sdl().SDL_GetError()));
+        // Above the environment's choice too: SDL_AUDIODRIVER may name the very driver
+        // that just failed.
+        sdl().SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+        if (!openDevice())
+            return problem;
+    }
+    a.device = true;
+    sdl().Mix_QuerySpec(&a.rate, &a.format, &a.channels);
+    // The music on an output of its own, at its own pace, when the system gives a second
+    // one (with a sound server, a second stream of the same card). The disk driver writes
+    // every output to the one file, as one card: there the music joins the mixer.
+    a.canRest = std::strcmp(sdl().SDL_GetCurrentAudioDriver(), "disk") != 0;
+    if (a.canRest) {
+        SDL_AudioSpec want{};
+        want.freq = a.rate;
+        want.format = AUDIO_S16SYS;
+        want.channels = Uint8(a.channels);
+        want.samples = musicFrames;
+        want.callback = &midisynth::render;
+        want.userdata = &a; // not null: its own output
+        SDL_AudioSpec got{};
+        a.music = sdl().SDL_OpenAudioDevice(nullptr, 0, &want, &got, 0); // opens paused
+    }
+    // The MIDI synthesiser loads with the first piece, not here: it costs more than
+    // the whole menu.
+    connectEffects();
+    restEffectsSoon();
+    return problem;
+}
+
+void SoundChannel::stopAudio() {
+    AudioState& a = audio();
+    if (!a.started)
+        return;
+    a.started = false;
+    if (!a.libraries)
+        return;
+    if (!a.device)
+        return;
+    if (a.music)
+        sdl().SDL_CloseAudioDevice(a.music);
+    a.music = 0;
+    closeEffects();
+    a.device = false;
+    midisynth::release();
+    sdl().Mix_Quit();
+    sdl().SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    a.allocated = 0;
+}
+
+SoundChannel::Outputs SoundChannel::outputs() {
+    const AudioState& a = audio();
+    return {a.effectsOpen, a.music != 0,
+            a.music != 0 && sdl().SDL_GetAudioDeviceStatus(a.music) == SDL_AUDIO_PLAYING};
+}
+
+QString decodeSound(const QByteArray& bytes, QList<qint16>* samples, int* channels, int* rate) {
+    samples->clear();
+    SoundChannel::startAudio();
+    const AudioState& a = audio();
+    if (!a.libraries)
+        return QCoreApplication::translate("SoundChannel", "The sound library is missing: %1")
+            .arg(a.librariesMissing);
+    Uint16 format = 0;
+    if (!openEffects() || !sdl().Mix_QuerySpec(rate, &format, channels))
+        return QCoreApplication::translate("SoundChannel", "The sound library could not start.");
+    // The mixer converts what it loads to its own format.
+    Mix_Chunk* chunk =
+        sdl().Mix_LoadWAV_RW(sdl().SDL_RWFromConstMem(bytes.constData(), int(bytes.size())), 1);
+    if (!chunk)
+        return QCoreApplication::translate("SoundChannel",
+                                           "The sound library cannot read this file (%1).")
+            .arg(sdlError());
+    const Uint8* at = chunk->abuf;
+    const Uint32 length = chunk->alen;
+    const auto put = [&](double v) {
+        *samples << qint16(std::lround(std::clamp(v, -1.0, 1.0) * 32767));
+    };
+    switch (format) {
+    case AUDIO_S16SYS:
+        samples->resize(qsizetype(length / 2));
+        std::memcpy(samples->data(), at, size_t(samples->size()) * 2);
+        break;
+    case AUDIO_S32SYS:
+        for (Uint32 i = 0; i + 4 <= length; i += 4) {
+            Sint32 v;
+            std::memcpy(&v, at + i, 4);
+            *samples << qint16(v >> 16);
+        }
+        break;
+    case AUDIO_F32SYS:
+        for (Uint32 i = 0; i + 4 <= length; i += 4) {
+            float v;
+            std::memcpy(&v, at + i, 4);
+            put(double(v));
+        }
+        break;
+    case AUDIO_U8:
+        for (Uint32 i = 0; i < length; ++i)
+            *samples << qint16((int(at[i]) - 128) << 8);
+        break;
+    default:
+        sdl().Mix_FreeChunk(chunk);
+        return QCoreApplication::translate("SoundChannel",
+                                           "The sound library gave a format it cannot use.");
+    }
+    sdl().Mix_FreeChunk(chunk);
+    restEffectsSoon();
+    return {};
+}
+
+void SoundChannel::setMusicUnderSound(bool on) {
+    midisynth::setUnderSound(on);
+}
+
+bool SoundChannel::musicUnderSound() {
+    return midisynth::underSound();
+}
+
+void SoundChannel::setMusicLevel(float level) {
+    midisynth::setLevel(level);
+}
+
+float SoundChannel::musicLevel() {
+    return midisynth::level();
+}

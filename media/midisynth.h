@@ -1,0 +1,28 @@
+// SPDX-FileCopyrightText: 2026 The Vellorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// The one MIDI synthesiser, FluidSynth, with the soundfont cut to the pieces' instruments.
+
+#include <QByteArray>
+#include <QString>
+#include <SDL.h>
+
+namespace soundengine::midisynth {
+// Loads the synthesiser and a soundfont holding the piece's instruments, samples and all;
+// the reason when it cannot.
+QString ensure(const QByteArray& midi);
+bool start(const QByteArray& midi);
+void stop();
+// Until the piece's end is heard.
+bool playing();
+void release();
+// Once nothing is left to hear: the music's own output pauses, or the mixer's may rest.
+void restIfSilent();
+// The output callback: the music's own output's (`own` not null), or the mixer's hook.
+void render(void* own, Uint8* stream, int length);
+void setLevel(float level);
+float level();
+void setUnderSound(bool on);
+bool underSound();
+} // namespace soundengine::midisynth
