@@ -4,12 +4,14 @@
 // of the sound in a buffer the mixer hands to the device, plus that buffer's length (the
 // time the device takes to reach the buffer's end at the latest). Four paths: the
 // reward of a right answer in How many, a wrong number there to the voice naming it
-// (feedback on), What sound's replay, and a spoken word. Each is timed many times at a
-// random moment of the mixer's cycle; median, 90th percentile and worst are printed.
+// (feedback on), What sound's replay, and a spoken word; and a word once the mixer's
+// output has rested (closed after a quiet while, so it opens again for the word). Each is
+// timed many times at a random moment of the mixer's cycle; median, 90th percentile and
+// worst are printed.
 //   build/dev/bench/clicktosound [trials, default 60]
 // Run with the sound device the game would use, or SDL_AUDIODRIVER=dummy (it keeps the
-// device's pace). The music is off and nothing else plays, so the first buffer a channel
-// plays into holds the sound's first sample.
+// device's pace). The music plays, on its own output where the system gives one; no other
+// sound plays, so the first buffer a channel plays into holds the sound's first sample.
 //   build/dev/bench/clicktosound --soak [minutes, default 10]
 // Plays the music with rewards, replays and words over it, and times every mixer
 // callback from the gap between one and the next (the driver sleeps one buffer after
@@ -47,8 +49,8 @@ Clock::time_point lastMix;
 
 // On the audio thread, after the mix: the first buffer a channel played into (a phrase's
 // file begins with a short silence of its own, which counts as sound leaving).
-void postMix(void*, Uint8*, int len) {
-    bufferFrames = len / 4; // 16-bit stereo
+void postMix(const qint16*, int frames, int) {
+    bufferFrames = frames;
     if (soaking) {
         const Clock::time_point now = Clock::now();
         if (lastMix != Clock::time_point())
@@ -160,13 +162,21 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "clicktosound: %s\n", qPrintable(problem));
         return 1;
     }
-    Mix_SetPostMix(postMix, nullptr);
+    SoundChannel::setMixWatcher(postMix);
     if (soakRun) {
         const int result = soak(argc > 2 ? std::max(1, std::atoi(argv[2])) : 10);
         VoiceChannel::release();
         SoundChannel::stopAudio();
         return result;
     }
+
+    SoundChannel music;
+    music.setFileName(QStringLiteral("sound/1.mid"));
+    music.Open();
+    QObject::connect(&music, &SoundChannel::finished, [&] { music.Play(); });
+    music.Play();
+    std::printf("the music on %s\n",
+                SoundChannel::outputs().musicOwn ? "its own output" : "the mixer's output");
 
     Levels levels;
     levels.feedback = true; // what a wrong choice says is one of the paths
@@ -222,6 +232,21 @@ int main(int argc, char** argv) {
     }
     hush();
     report("a word to its voice", word);
+
+    std::vector<double> rested;
+    for (int i = 0; i < std::max(5, trials / 6); ++i) {
+        for (int j = 0; j < 1000 && SoundChannel::outputs().effectsOpen; ++j) {
+            QCoreApplication::processEvents();
+            QThread::msleep(10);
+        }
+        if (SoundChannel::outputs().effectsOpen)
+            break; // this output does not rest (the disk driver)
+        rested.push_back(time([] { speak({voicekey::number(5)}); }));
+        hush();
+    }
+    if (!rested.empty())
+        report("a word, the output rested", rested);
+    music.Close();
     VoiceChannel::release();
     SoundChannel::stopAudio();
     return 0;

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QTimer>
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 
@@ -36,6 +37,8 @@ void ensureMixerChannels(int needed) {
 } // namespace soundengine
 
 namespace {
+std::atomic<SoundChannel::MixWatcher> mixWatcher{nullptr};
+
 bool openDevice() {
     if (sdl().SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         return false;
@@ -70,6 +73,8 @@ public:
             for (int c = 0; c < channels; ++c)
                 frame[c] = Sint16(std::lrint(float(frame[c]) * restoredGain * l.gain));
         }
+        if (const SoundChannel::MixWatcher watch = mixWatcher.load())
+            watch(samples, frames, channels);
     }
     static Limiter& instance() {
         static Limiter l;
@@ -251,6 +256,10 @@ void SoundChannel::stopAudio() {
     sdl().Mix_Quit();
     sdl().SDL_QuitSubSystem(SDL_INIT_AUDIO);
     a.allocated = 0;
+}
+
+void SoundChannel::setMixWatcher(MixWatcher watcher) {
+    mixWatcher = watcher;
 }
 
 SoundChannel::Outputs SoundChannel::outputs() {

@@ -20,7 +20,8 @@ QString decodeSound(const QByteArray& bytes, QList<qint16>* samples, int* channe
 
 // One window's sound channel. Wave files play as chunks on the channel's own mixer
 // channel, so channels sound at the same time; MIDI files play through the one MIDI
-// synthesiser on the mixer's music stream, which one channel at a time can hold.
+// synthesiser, on the music's own output (or the mixer's where the system has only one),
+// which one channel at a time can hold.
 //
 // The file name is relative to the current directory (the content root).
 // Open closes what is open, then opens the file; Play starts from the beginning and
@@ -55,7 +56,7 @@ public:
     // Milliseconds since the last Play started, while playing; 0 otherwise.
     qint64 position() const;
 
-    // Opens the audio output once for the whole program. When no device can be
+    // Opens the audio outputs once for the whole program. When no device can be
     // opened the game goes on silently and the text returned says so (empty when
     // all is well); later calls return empty text.
     static QString startAudio();
@@ -69,6 +70,10 @@ public:
         bool musicRunning = false;
     };
     static Outputs outputs();
+    // For measuring: called on the audio thread with each buffer the mixer hands its
+    // output (16-bit samples, interleaved), from any later opening of it too.
+    using MixWatcher = void (*)(const qint16* samples, int frames, int channels);
+    static void setMixWatcher(MixWatcher watcher);
     // The music's loudness, 0 to 1: lowered while a voice speaks.
     static void setMusicLevel(float level);
     static float musicLevel();
