@@ -8,6 +8,7 @@
 #include "homepage.h"
 #include "howmanyform.h"
 #include "mainform.h"
+#include "menufixture.h"
 #include "sacform.h"
 #include "testsupport.h"
 #include "witform.h"
@@ -121,12 +122,8 @@ Q_DECLARE_METATYPE(Fault)
 Q_DECLARE_METATYPE(Hostile)
 Q_DECLARE_METATYPE(Reader)
 
-class TestFaults : public QObject {
+class TestFaults : public QObject, MenuFixture {
     Q_OBJECT
-    std::unique_ptr<ContentCopy> content;
-    std::unique_ptr<ReportRecorder> reports;
-    std::unique_ptr<Tform_main> menu;
-    Windows w;
     QList<QUrl> opened;
     QString password;
 
@@ -286,22 +283,18 @@ class TestFaults : public QObject {
     }
 
 private slots:
-    void initTestCase() {
-        prepareApplication();
-        SoundChannel::startAudio();
-        // One copy for every row, each row's changes undone after it.
-        content = std::make_unique<ContentCopy>();
-    }
+    // One copy for every row, each row's changes undone after it.
+    void initTestCase() { startProgram(); }
     void cleanupTestCase() { content.reset(); }
     void init() {
-        reports = std::make_unique<ReportRecorder>();
+        recordReports();
         password = readSettings().databasePassword;
         opened.clear();
         setUrlOpener([this](const QUrl& u) {
             opened << u;
             return true;
         });
-        menu = createWindows(w);
+        makeWindows();
         menu->show();
         menu->runCreationHandler();
         QVERIFY(reports->reports.isEmpty());
@@ -312,7 +305,7 @@ private slots:
         content->undoChanges(); // first: a failed check below returns at once
         for (const QString& r : reports->reports)
             QVERIFY2(!r.contains(password), "a message holds the database password");
-        reports.reset();
+        closeCase(); // the other reports are each row's own to check
     }
 
     void damagedFile_data();

@@ -5,6 +5,7 @@
 #include "application.h"
 #include "howmanyform.h"
 #include "mainform.h"
+#include "menufixture.h"
 #include "options.h"
 #include "sacform.h"
 #include "testsupport.h"
@@ -36,36 +37,27 @@ bool ringTo(QWidget* window, KeyRing* ring, QWidget* target) {
 }
 } // namespace
 
-class TestKeyboard : public QObject {
+class TestKeyboard : public QObject, MenuFixture {
     Q_OBJECT
-    std::unique_ptr<ContentCopy> content;
-    std::unique_ptr<ReportRecorder> reports;
-    std::unique_ptr<Tform_main> menu;
-    Windows w;
 
     GameForm* game(int g) const { return w.game(g); }
     void open(int scanMs = 0) {
-        menu.reset();
         GameForm::setScanning(scanMs);
-        content = std::make_unique<ContentCopy>();
-        reports = std::make_unique<ReportRecorder>();
-        menu = createWindows(w);
+        freshCopy();
+        MenuFixture::open();
     }
 
 private slots:
     void initTestCase() {
-        prepareApplication();
-        SoundChannel::startAudio();
+        startProgram(copyEachCase);
         // The voice's own timing is tested elsewhere; here it would hold the scanning.
         VoiceChannel::instance().setEnabled(false);
     }
     void cleanup() {
         menu.reset();
         GameForm::setScanning(0);
-        if (reports)
-            QVERIFY2(reports->reports.isEmpty(), qPrintable(reports->reports.join(u'\n')));
-        reports.reset();
-        content.reset();
+        const QString unexpected = closeCase();
+        QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected));
     }
 
     void games_data() {
@@ -257,7 +249,7 @@ private slots:
         QFETCH(bool, scan);
         QFETCH(int, seconds);
         QFETCH(QString, problem);
-        content = std::make_unique<ContentCopy>();
+        freshCopy();
         content->appendSettings(ini);
         QStringList problems;
         const Options o = readOptions(QStringList{"vellorin"} + arguments, &problems);

@@ -7,6 +7,7 @@
 #include "howmanyform.h"
 #include "language.h"
 #include "mainform.h"
+#include "menufixture.h"
 #include "options.h"
 #include "sacform.h"
 #include "settings.h"
@@ -194,37 +195,23 @@ QStringList misfits(const Windows& w) {
 }
 } // namespace
 
-class TestLanguage : public QObject {
+class TestLanguage : public QObject, MenuFixture {
     Q_OBJECT
-    std::unique_ptr<ContentCopy> content;
-    std::unique_ptr<ReportRecorder> reports;
-    std::unique_ptr<Tform_main> menu;
-    Windows w;
 
     void open(const QString& code) {
-        // The old copy and recorder go first: their ends would undo the new ones.
-        menu.reset();
-        reports.reset();
-        content.reset();
+        freshCopy();
         useLanguage(code);
-        content = std::make_unique<ContentCopy>();
-        reports = std::make_unique<ReportRecorder>();
-        menu = createWindows(w);
+        MenuFixture::open();
     }
 
 private slots:
-    void initTestCase() {
-        prepareApplication();
-        SoundChannel::startAudio();
-    }
+    void initTestCase() { startProgram(copyEachCase); }
     void cleanup() {
         menu.reset();
         VoiceChannel::release();
-        if (reports)
-            QVERIFY2(reports->reports.isEmpty(), qPrintable(reports->reports.join(u'\n')));
-        reports.reset();
-        content.reset();
+        const QString unexpected = closeCase();
         useLanguage(QStringLiteral("en"));
+        QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected));
     }
 
     void fromLocale_data() {
@@ -308,7 +295,7 @@ private slots:
         QFETCH(QStringList, arguments);
         QFETCH(QString, expected);
         QFETCH(QString, problem);
-        content = std::make_unique<ContentCopy>();
+        freshCopy();
         content->appendSettings(ini);
         QStringList problems;
         QCOMPARE(readOptions(QStringList{"vellorin"} + arguments, &problems).language, expected);
@@ -347,7 +334,7 @@ private slots:
         QFETCH(QByteArray, ini);
         QFETCH(QStringList, arguments);
         QFETCH(QString, problem);
-        content = std::make_unique<ContentCopy>();
+        freshCopy();
         content->appendSettings(ini);
         QStringList problems;
         readOptionsInLanguage(QStringList{"vellorin"} + arguments, &problems);
@@ -357,7 +344,7 @@ private slots:
 
     // The shipped settings name the language with its default, which is the locale's.
     void shippedSetting() {
-        content = std::make_unique<ContentCopy>();
+        freshCopy();
         QStringList problems;
         QCOMPARE(readOptions({QStringLiteral("vellorin")}, &problems).language, QString());
         QVERIFY(problems.isEmpty());

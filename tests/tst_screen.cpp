@@ -8,6 +8,7 @@
 #include "howmanyform.h"
 #include "level.h"
 #include "mainform.h"
+#include "menufixture.h"
 #include "options.h"
 #include "sacform.h"
 #include "screenpolicy.h"
@@ -58,10 +59,8 @@ TileDifference worstTile(const QImage& a, const QImage& b) {
 }
 } // namespace
 
-class TestScreen : public QObject {
+class TestScreen : public QObject, MenuFixture {
     Q_OBJECT
-    std::unique_ptr<ContentCopy> content;
-    std::unique_ptr<ReportRecorder> reports;
 
     // The menu and the four games as drawn at this factor, in device pixels.
     QList<QImage> shots(double factor) {
@@ -69,8 +68,7 @@ class TestScreen : public QObject {
         QList<QImage> images;
         {
             const FixedClock clock(1000);
-            Windows w;
-            auto menu = createWindows(w);
+            makeWindows();
             WindowKeeper keeper(false, false);
             for (QWidget* window : std::initializer_list<QWidget*>{
                      menu.get(), w.form_howmany, w.form_sac, w.form_wit, w.form_ws}) {
@@ -88,6 +86,7 @@ class TestScreen : public QObject {
                 window->hide();
             }
         }
+        menu.reset();
         screenscale::apply(1);
         return images;
     }
@@ -97,8 +96,7 @@ private slots:
     void laidOutInTheNamedFace() {
         for (bool bold : {false, true})
             QCOMPARE(QFontInfo(windowFont(32, bold)).family(), QStringLiteral("Liberation Sans"));
-        Windows w;
-        auto menu = createWindows(w);
+        makeWindows();
         QCOMPARE(QFontInfo(w.form_ws->label_t[0]->font()).family(),
                  QStringLiteral("Liberation Sans"));
         QCOMPARE(QFontInfo(w.form_main->font()).family(), QStringLiteral("Liberation Sans"));
@@ -121,21 +119,18 @@ private slots:
         QVERIFY(!screenscale::tookFactor(1, 1, 1, 2));  // the screen stayed where it was
         QVERIFY(!screenscale::tookFactor(2, 2, 2, 1));
     }
-    void initTestCase() {
-        prepareApplication();
-        SoundChannel::startAudio();
-        // One copy for every case, each case's changes undone after it.
-        content = std::make_unique<ContentCopy>();
-    }
+    // One copy for every case, each case's changes undone after it.
+    void initTestCase() { startProgram(); }
     void cleanupTestCase() { content.reset(); }
     void init() {
         setSecondsClock({});
-        reports = std::make_unique<ReportRecorder>();
+        recordReports();
     }
     void cleanup() {
+        menu.reset();
         content->undoChanges(); // first: a failed check below returns at once
-        QVERIFY2(reports->reports.isEmpty(), qPrintable(reports->reports.join(u'\n')));
-        reports.reset();
+        const QString unexpected = closeCase();
+        QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected));
     }
 
     void chosenScale_data() {
@@ -390,11 +385,9 @@ private slots:
         screenscale::apply(0.75);
         Levels l;
         l.dwellSeconds = 1;
-        Levels::set(l);
         Countdown::setClocksRunning(false);
         {
-            Windows w;
-            auto menu = createWindows(w);
+            makeWindows(l);
             WindowKeeper keeper(false, false);
             keeper.manage(menu.get());
             keeper.manage(w.form_howmany);
@@ -408,8 +401,8 @@ private slots:
             QTRY_COMPARE(w.form_howmany->dwell()->resting(), two);
             w.form_howmany->hide();
         }
+        menu.reset();
         Countdown::setClocksRunning(true);
-        Levels::set(Levels());
         screenscale::apply(1);
     }
 
@@ -425,8 +418,7 @@ private slots:
                                QByteArray("GIF89a") + QByteArray(40, '\x01') + ';');
         screenscale::apply(2);
         {
-            Windows w;
-            auto menu = createWindows(w);
+            makeWindows();
             const FixedClock clock(1000);
             w.form_wit->show();
             QCOMPARE(w.form_wit->gif_formsun->framePixmap().devicePixelRatio(), 2.0);
@@ -456,14 +448,14 @@ private slots:
             QVERIFY2(colours.size() <= 3, "blended colours: the figure is antialiased");
             w.form_sac->hide();
         }
+        menu.reset();
         screenscale::apply(1);
         QVERIFY(reports->reports.isEmpty());
     }
 
     // Locked: full screen, and no way out but the parent's gesture.
     void lock() {
-        Windows w;
-        auto menu = createWindows(w);
+        makeWindows();
         QList<QUrl> opened;
         setUrlOpener([&opened](const QUrl& u) {
             opened << u;
@@ -533,8 +525,7 @@ private slots:
     void wayOutThroughKeyRepeat() {
         QFETCH(QString, keys);
         QFETCH(bool, ends);
-        Windows w;
-        auto menu = createWindows(w);
+        makeWindows();
         WindowKeeper keeper(false, true);
         keeper.manage(menu.get());
         menu->show();
@@ -574,8 +565,7 @@ private slots:
     // Full screen: the window covers the screen, and its controls sit in the middle at
     // their own places; F11 goes back to a window of the old size.
     void fullScreen() {
-        Windows w;
-        auto menu = createWindows(w);
+        makeWindows();
         WindowKeeper keeper(true, false);
         keeper.manage(menu.get());
         menu->show();

@@ -8,6 +8,7 @@
 #include "howmanyform.h"
 #include "level.h"
 #include "mainform.h"
+#include "menufixture.h"
 #include "options.h"
 #include "restwatcher.h"
 #include "sacform.h"
@@ -34,12 +35,8 @@ void restOn(QWidget* w) {
 }
 } // namespace
 
-class TestVoice : public QObject {
+class TestVoice : public QObject, MenuFixture {
     Q_OBJECT
-    std::unique_ptr<ContentCopy> content;
-    std::unique_ptr<ReportRecorder> reports;
-    std::unique_ptr<Tform_main> menu;
-    Windows w;
     std::unique_ptr<QSignalSpy> said;
 
     GameForm* game(int g) const { return w.game(g); }
@@ -51,28 +48,24 @@ class TestVoice : public QObject {
     }
 
 private slots:
-    void initTestCase() {
-        prepareApplication();
-        SoundChannel::startAudio();
-    }
+    void initTestCase() { startProgram(copyEachCase); }
     void init() {
-        content = std::make_unique<ContentCopy>();
+        freshCopy();
         // Short game sounds, so waiting for them is quick.
         content->write(QStringLiteral("sound/howmany/dog_yes.wav"), sineWave(300));
         for (int k = 1; k <= 37; ++k)
             content->write(QStringLiteral("sound/whatsound/%1.wav").arg(k), sineWave(300, 660));
-        reports = std::make_unique<ReportRecorder>();
+        recordReports();
         VoiceChannel::instance().setEnabled(true);
         said = std::make_unique<QSignalSpy>(&VoiceChannel::instance(), &VoiceChannel::started);
-        menu = createWindows(w);
+        makeWindows();
     }
     void cleanup() {
         menu.reset();
         VoiceChannel::release();
         said.reset();
-        QVERIFY2(reports->reports.isEmpty(), qPrintable(reports->reports.join(u'\n')));
-        reports.reset();
-        content.reset();
+        const QString unexpected = closeCase();
+        QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected));
     }
 
     void promptAtRoundStart_data() {
@@ -304,9 +297,7 @@ private slots:
     void countingAloudAfterTwoWrongNumbers() {
         Levels l;
         l.howManyUpTo = 3;
-        menu.reset();
-        Levels::set(l);
-        menu = createWindows(w);
+        makeWindows(l);
         Tform_howmany& f = *w.form_howmany;
         f.show();
         QTRY_VERIFY(!VoiceChannel::instance().isSpeaking() && !f.soundChannel()->isPlaying());
