@@ -102,8 +102,8 @@ void TestMainForm::menuLayout() {
         {menu->Label1, {16, 304, 190, 13}},    {menu->Label2, {16, 320, 113, 13}},
         {menu->BitBtn1, {408, 280, 41, 41}},
     };
-    for (const auto& [w, r] : places)
-        QCOMPARE(w->geometry(), r);
+    for (const auto& [control, r] : places)
+        QCOMPARE(control->geometry(), r);
     QCOMPARE(menu->button_g1->text(), QStringLiteral("How many"));
     QCOMPARE(menu->button_g2->text(), QStringLiteral("What is this"));
     QCOMPARE(menu->button_g3->text(), QStringLiteral("Color&&Shape")); // shows one ampersand
@@ -380,8 +380,8 @@ void TestMainForm::closeButtonEndsTheProgram() {
     bool wasPlaying = false;
     QTimer poll;
     connect(&poll, &QTimer::timeout, [&] {
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            auto* m = qobject_cast<Tform_main*>(w);
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            auto* m = qobject_cast<Tform_main*>(top);
             if (!m || !m->isVisible() || !m->mplay_main->isPlaying())
                 continue;
             poll.stop();
@@ -398,8 +398,8 @@ void TestMainForm::closeButtonEndsTheProgram() {
     QCOMPARE(runApplication(), 0);
     QVERIFY(wasPlaying);
     QVERIFY(channel.isNull());
-    for (QWidget* w : QApplication::topLevelWidgets())
-        QVERIFY(!qobject_cast<Tform_main*>(w));
+    for (QWidget* top : QApplication::topLevelWidgets())
+        QVERIFY(!qobject_cast<Tform_main*>(top));
     SoundChannel::startAudio(); // for the tests after this one
 }
 
