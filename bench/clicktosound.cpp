@@ -95,13 +95,18 @@ double time(const std::function<void()>& act) {
 }
 
 void report(const char* what, std::vector<double> v) {
+    const auto missed = std::count_if(v.begin(), v.end(), [](double ms) { return ms < 0; });
+    v.erase(std::remove_if(v.begin(), v.end(), [](double ms) { return ms < 0; }), v.end());
     std::sort(v.begin(), v.end());
-    if (v.empty() || v.front() < 0) {
+    if (v.empty()) {
         std::printf("%-26s no sound heard\n", what);
         return;
     }
-    std::printf("%-26s median %5.1f ms   90%% %5.1f ms   worst %5.1f ms   (%zu trials)\n", what,
+    std::printf("%-26s median %5.1f ms   90%% %5.1f ms   worst %5.1f ms   (%zu trials", what,
                 v[v.size() / 2], v[v.size() * 9 / 10], v.back(), v.size());
+    if (missed > 0)
+        std::printf("; %lld more not heard within 0.5 s", (long long)missed);
+    std::printf(")\n");
 }
 } // namespace
 

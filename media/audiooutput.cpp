@@ -39,10 +39,16 @@ void ensureMixerChannels(int needed) {
 namespace {
 std::atomic<SoundChannel::MixWatcher> mixWatcher{nullptr};
 
+QString noDevice() {
+    return QCoreApplication::translate(
+               "SoundChannel", "No sound device could be opened (%1); the game plays without sound")
+        .arg(QString::fromUtf8(sdl().SDL_GetError()));
+}
+
 bool openDevice() {
     if (sdl().SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         return false;
-    if (sdl().Mix_OpenAudio(22050, AUDIO_S16SYS, 2, effectsFrames) != 0) {
+    if (sdl().Mix_OpenAudio(22050, AUDIO_S16SYS, 2, sharedEffectsFrames) != 0) {
         sdl().SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
@@ -161,7 +167,7 @@ bool openEffects() {
     if (a.effectsOpen)
         return true;
     if (!a.device ||
-        sdl().Mix_OpenAudioDevice(a.rate, a.format, a.channels, effectsFrames, nullptr, 0) != 0)
+        sdl().Mix_OpenAudioDevice(a.rate, a.format, a.channels, a.frames, nullptr, 0) != 0)
         return false;
     connectEffects();
     return true;
@@ -203,11 +209,7 @@ QString SoundChannel::startAudio() {
     sdl().SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     QString problem;
     if (!openDevice()) {
-        problem =
-            QCoreApplication::translate(
-                "SoundChannel", "No sound device could be opened (%1); the game plays without "
-                                "sound")
-                .arg(QString::fromUtf8(sdl().SDL_GetError()));
+        problem = noDevice();
         // Above the environment's choice too: SDL_AUDIODRIVER may name the very driver
         // that just failed.
         sdl().SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
@@ -230,6 +232,20 @@ QString SoundChannel::startAudio() {
         want.userdata = &a; // not null: its own output
         SDL_AudioSpec got{};
         a.music = sdl().SDL_OpenAudioDevice(nullptr, 0, &want, &got, 0); // opens paused
+    }
+    if (a.music) { // nothing is loaded yet: the mixer's output opens again, shorter
+        sdl().Mix_CloseAudio();
+        a.frames = effectsFrames;
+        if (sdl().Mix_OpenAudioDevice(a.rate, a.format, a.channels, a.frames, nullptr, 0) != 0) {
+            a.frames = sharedEffectsFrames;
+            if (sdl().Mix_OpenAudioDevice(a.rate, a.format, a.channels, a.frames, nullptr, 0) !=
+                0) { // the system took it back: the game goes on silently
+                sdl().SDL_CloseAudioDevice(a.music);
+                a.music = 0;
+                a.device = false;
+                return noDevice();
+            }
+        }
     }
     // The MIDI synthesiser loads with the first piece, not here: it costs more than
     // the whole menu.

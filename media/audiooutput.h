@@ -12,6 +12,12 @@
 #include <vector>
 
 namespace soundengine {
+// 256 frames, 12 ms, while the music shares the mixer's output: a click is heard at once,
+// and the synthesiser, rendering in longer blocks, costs only the wake-ups. 128 frames,
+// 6 ms, when the music has its own: the short output rests whenever it is quiet.
+constexpr int sharedEffectsFrames = 256;
+constexpr int effectsFrames = 128;
+
 struct AudioState {
     bool started = false;
     bool libraries = false;
@@ -27,6 +33,7 @@ struct AudioState {
     int rate = 22050;
     Uint16 format = AUDIO_S16SYS;
     int channels = 2;
+    int frames = sharedEffectsFrames;
     // The music has an output of its own with a long buffer, paused while no piece plays;
     // 0 when it shares the mixer's.
     SDL_AudioDeviceID music = 0;
@@ -37,8 +44,6 @@ struct AudioState {
 
 AudioState& audio();
 
-// 256 frames, 12 ms: a click is heard at once.
-constexpr int effectsFrames = 256;
 // 4096 frames, 186 ms: the synthesiser renders in long blocks, and its output wakes
 // five times a second.
 constexpr int musicFrames = 4096;
