@@ -155,8 +155,10 @@ void closeEffects() {
 
 constexpr int effectsRestMs = 3000;
 
-bool effectsQuiet() {
-    return sdl().Mix_Playing(-1) == 0 && (audio().music || !midisynth::playing());
+// Music that shares the mixer's output keeps it awake as long as a piece is open, so
+// neither the end of a piece nor the gap before it starts again can close it.
+bool musicHolds() {
+    return !audio().music && audio().musicOwner;
 }
 
 } // namespace
@@ -176,7 +178,7 @@ bool openEffects() {
 // An open output wakes its thread every buffer even with nothing to play, so the mixer's
 // closes once it has been quiet a while, the music included when it plays there.
 void restEffectsSoon() {
-    if (!audio().canRest || !audio().effectsOpen || !QCoreApplication::instance())
+    if (!audio().canRest || !audio().effectsOpen || musicHolds() || !QCoreApplication::instance())
         return;
     static QPointer<QTimer> timer;
     if (!timer) {
@@ -184,7 +186,9 @@ void restEffectsSoon() {
         timer->setSingleShot(true);
         timer->setInterval(effectsRestMs);
         QObject::connect(timer, &QTimer::timeout, [] {
-            if (audio().effectsOpen && !effectsQuiet())
+            if (!audio().effectsOpen || musicHolds())
+                return; // the music's closing asks again
+            if (sdl().Mix_Playing(-1) > 0)
                 timer->start();
             else
                 closeEffects();

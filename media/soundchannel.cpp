@@ -154,6 +154,7 @@ void SoundChannel::Close() {
             midisynth::stop();
         musicBytes_.clear();
         audio().musicOwner = nullptr;
+        restEffectsSoon();
     } else if (kind_ == Kind::Wave && chunk_) {
         if (device && audio().effectsOpen && mixerChannel_ < audio().allocated)
             sdl().Mix_HaltChannel(mixerChannel_);

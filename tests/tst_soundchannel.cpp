@@ -206,13 +206,12 @@ void TestSoundChannel::endOfPlaybackIsReported() {
 
 // An output with nothing to play rests (the mixer's closed, the music's own paused), and a
 // sound started then plays from its start as at any other time. The dummy driver gives one
-// output, which the music then shares; a sound server gives the music its own.
+// output, which the music then shares, keeping it awake while a piece is open; a sound
+// server gives the music its own.
 void TestSoundChannel::quietOutputsRest() {
     const bool own = SoundChannel::outputs().musicOwn;
     QCOMPARE(own, qgetenv("SDL_AUDIODRIVER") != "dummy");
-    SoundChannel music, sound;
-    music.setFileName(QStringLiteral("sound/blip.mid"));
-    music.Open();
+    SoundChannel sound;
     sound.setFileName(QStringLiteral("sound/short.wav"));
     sound.Open();
     QTRY_VERIFY_WITH_TIMEOUT(!SoundChannel::outputs().effectsOpen, 10000);
@@ -223,21 +222,32 @@ void TestSoundChannel::quietOutputsRest() {
     QVERIFY(SoundChannel::outputs().effectsOpen);
     QVERIFY(sound.isPlaying());
     QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 5000);
-    QVERIFY(!SoundChannel::outputs().musicRunning);
-
-    QSignalSpy ended(&music, &SoundChannel::finished);
-    QTRY_VERIFY_WITH_TIMEOUT(!SoundChannel::outputs().effectsOpen, 10000);
-    music.Play();
-    QVERIFY(music.isPlaying());
-    QCOMPARE(SoundChannel::outputs().musicRunning, own);
-    QCOMPARE(SoundChannel::outputs().effectsOpen, !own);
-    QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, 5000);
-    QTRY_VERIFY(!SoundChannel::outputs().musicRunning);
     QTRY_VERIFY_WITH_TIMEOUT(!SoundChannel::outputs().effectsOpen, 10000);
     // A stop leaves it resting too.
     sound.Play();
     sound.Stop();
     QVERIFY(!sound.isPlaying());
+    QTRY_VERIFY_WITH_TIMEOUT(!SoundChannel::outputs().effectsOpen, 10000);
+
+    {
+        SoundChannel music;
+        music.setFileName(QStringLiteral("sound/blip.mid"));
+        music.Open();
+        QVERIFY(!SoundChannel::outputs().musicRunning);
+        QSignalSpy ended(&music, &SoundChannel::finished);
+        music.Play();
+        QVERIFY(music.isPlaying());
+        QCOMPARE(SoundChannel::outputs().musicRunning, own);
+        QCOMPARE(SoundChannel::outputs().effectsOpen, !own);
+        QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, 5000);
+        QTRY_VERIFY(!SoundChannel::outputs().musicRunning);
+        if (own) {
+            QTRY_VERIFY_WITH_TIMEOUT(!SoundChannel::outputs().effectsOpen, 10000);
+        } else {
+            QTest::qWait(4000); // longer than the rest: the open piece holds the output
+            QVERIFY(SoundChannel::outputs().effectsOpen);
+        }
+    }
     QTRY_VERIFY_WITH_TIMEOUT(!SoundChannel::outputs().effectsOpen, 10000);
 }
 

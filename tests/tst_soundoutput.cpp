@@ -28,6 +28,19 @@ class TestSoundOutput : public QObject {
         return peak;
     }
     qint64 written() { return QFileInfo(output).size(); }
+    // A one-track MIDI file of these events (480 ticks a beat) in the test's folder; its
+    // path, or empty when it cannot be written.
+    QString writeMidi(const QString& file, const char* trackHex) {
+        const QByteArray track = QByteArray::fromHex(trackHex);
+        QByteArray midi = QByteArray::fromHex("4d546864000000060000000101e04d54726b");
+        for (int shift : {24, 16, 8, 0})
+            midi += char(track.size() >> shift & 0xff);
+        const QString name = dir.filePath(file);
+        QFile f(name);
+        if (!f.open(QIODevice::WriteOnly) || f.write(midi + track) != midi.size() + track.size())
+            return {};
+        return name;
+    }
 
 private slots:
     void initTestCase() {
@@ -82,19 +95,12 @@ private slots:
     void pieceEndsWhenHeard() {
         // One note for half a second, the piece one second long (480 ticks a beat, 120
         // beats a minute).
-        const QByteArray track = QByteArray::fromHex("00c000"       // piano
-                                                     "00904064"     // the note
-                                                     "8360804000"   // its end
-                                                     "8360ff2f00"); // the piece's end
-        QByteArray midi = QByteArray::fromHex("4d546864000000060000000101e04d54726b");
-        for (int shift : {24, 16, 8, 0})
-            midi += char(track.size() >> shift & 0xff);
-        midi += track;
-        const QString name = dir.path() + QStringLiteral("/second.mid");
-        QFile f(name);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(midi);
-        f.close();
+        const QString name = writeMidi(QStringLiteral("second.mid"),
+                                       "00c000"       // piano
+                                       "00904064"     // the note
+                                       "8360804000"   // its end
+                                       "8360ff2f00"); // the piece's end
+        QVERIFY(!name.isEmpty());
         SoundChannel c;
         c.setFileName(name);
         c.Open();
@@ -148,19 +154,11 @@ private slots:
         QVERIFY(QFile::copy(generalMidiFont(), font));
         qputenv("SDL_SOUNDFONTS", QFile::encodeName(font));
         // A trumpet (program 56), which no shipped piece plays, for a second.
-        const QByteArray track = QByteArray::fromHex("00c038"
-                                                     "00904864"
-                                                     "8740804800"
-                                                     "00ff2f00");
-        QByteArray midi = QByteArray::fromHex("4d546864000000060000000101e04d54726b");
-        for (int shift : {24, 16, 8, 0})
-            midi += char(track.size() >> shift & 0xff);
-        midi += track;
-        const QString name = dir.filePath(QStringLiteral("trumpet.mid"));
-        QFile f(name);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(midi);
-        f.close();
+        const QString name = writeMidi(QStringLiteral("trumpet.mid"), "00c038"
+                                                                      "00904864"
+                                                                      "8740804800"
+                                                                      "00ff2f00");
+        QVERIFY(!name.isEmpty());
         SoundChannel c;
         c.setFileName(name);
         c.Open();
