@@ -30,32 +30,11 @@ start() { # [VAR=value...] -- flag...: the game, in English unless a flag says o
     pid=$!
 }
 stop() { kill "$pid"; wait "$pid" 2>/dev/null || true; pid=""; }
-# A window caught while the game maps it can refuse one look; ask again.
-again() { for _ in 1 2 3 4 5; do "$@" && return 0; sleep 0.2; done; "$@"; }
 click() { # window x y: a click at that point of the window
     local x y
     read -r x y < <(again xdotool getwindowgeometry --shell "$1" |
         awk -F= '$1 == "X" {x = $2} $1 == "Y" {y = $2} END {print x, y}')
     xdotool mousemove $((x + $2)) $((y + $3)) click 1
-}
-grab() { again import -window "$1" -crop "$2" +repage "$3" 2>/dev/null; } # window WxH+X+Y file
-# The colours of a region of a window: how many, and the first.
-colours() { import -window "$1" -crop "$2" +repage -format '%k %[pixel:p{0,0}]' info: 2>/dev/null; }
-# Whether the region shows nothing but the window's background (read where nothing
-# is), or shows something; neither when the window could not be read.
-plain() {
-    local a b
-    a=$(colours "$1" "$2") && b=$(colours "$1" 1x1+200+140) && [ -n "$a" ] && [ "$a" = "$b" ]
-}
-shown() {
-    local a b
-    a=$(colours "$1" "$2") && b=$(colours "$1" 1x1+200+140) && [ -n "$a" ] && [ -n "$b" ] &&
-        [ "$a" != "$b" ]
-}
-changed() { # file file: how many pixels differ
-    local n
-    n=$(compare -metric AE "$1" "$2" null: 2>&1 || true)
-    echo "${n%%.*}"
 }
 # Waits until the command holds, 10 s at most.
 until_true() { for _ in $(seq 50); do "$@" && return 0; sleep 0.2; done; return 1; }

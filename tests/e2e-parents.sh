@@ -26,20 +26,7 @@ wm=$!
 trap 'kill "$wm" 2>/dev/null; [ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -rf "$home"' EXIT
 sleep 1
 
-origin() { xwininfo -id "$1" | awk '/Absolute upper-left X:/ {x=$4} /Absolute upper-left Y:/ {y=$4} END {print x, y}'; }
-size() { xwininfo -id "$1" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}'; }
 tops() { xwininfo -root -children | awk '/^ +0x/ {print $1}' | sort; }
-# Clicks at a place in the window's own coordinates; from its right and bottom edges when
-# they are negative.
-click() {
-    local x y w h
-    read -r x y < <(origin "$1")
-    read -r w h < <(size "$1" | tr x ' ')
-    [ "$2" -lt 0 ] && set -- "$1" $((w + $2)) "$3"
-    [ "$3" -lt 0 ] && set -- "$1" "$2" $((h + $3))
-    xdotool mousemove $((x + $2)) $((y + $3)) click 1
-    sleep 0.5
-}
 
 "$exe" >"$home/out" 2>&1 </dev/null &
 pid=$!

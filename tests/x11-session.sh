@@ -26,3 +26,38 @@ gone() { # waits until no visible window's title matches
     done
     return 1
 }
+# Where a window is on the screen, and its size.
+origin() { xwininfo -id "$1" | awk '/Absolute upper-left X:/ {x=$4} /Absolute upper-left Y:/ {y=$4} END {print x, y}'; }
+size() { xwininfo -id "$1" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}'; }
+# Clicks at a place in the window's own coordinates; from its right and bottom edges when
+# they are negative.
+click() {
+    local x y w h
+    read -r x y < <(origin "$1")
+    read -r w h < <(size "$1" | tr x ' ')
+    [ "$2" -lt 0 ] && set -- "$1" $((w + $2)) "$3"
+    [ "$3" -lt 0 ] && set -- "$1" "$2" $((h + $3))
+    xdotool mousemove $((x + $2)) $((y + $3)) click 1
+    sleep 0.5
+}
+# A window caught while the game maps it can refuse one look; ask again.
+again() { for _ in 1 2 3 4 5; do "$@" && return 0; sleep 0.2; done; "$@"; }
+grab() { again import -window "$1" -crop "$2" +repage "$3" 2>/dev/null; } # window WxH+X+Y file
+# The colours of a region of a window: how many, and the first.
+colours() { import -window "$1" -crop "$2" +repage -format '%k %[pixel:p{0,0}]' info: 2>/dev/null; }
+# Whether the region shows nothing but the window's background (read where nothing
+# is), or shows something; neither when the window could not be read.
+plain() {
+    local a b
+    a=$(colours "$1" "$2") && b=$(colours "$1" 1x1+200+140) && [ -n "$a" ] && [ "$a" = "$b" ]
+}
+shown() {
+    local a b
+    a=$(colours "$1" "$2") && b=$(colours "$1" 1x1+200+140) && [ -n "$a" ] && [ -n "$b" ] &&
+        [ "$a" != "$b" ]
+}
+changed() { # file file: how many pixels differ
+    local n
+    n=$(compare -metric AE "$1" "$2" null: 2>&1 || true)
+    echo "${n%%.*}"
+}
