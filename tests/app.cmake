@@ -13,7 +13,7 @@ vellorin_test(tst_keyboard LIBS app)
 add_dependencies(tst_keyboard content_root content_db)
 add_test(NAME tst_keyboard_scale2 COMMAND tst_keyboard ringStaysInside)
 set_tests_properties(tst_keyboard_scale2 PROPERTIES ENVIRONMENT
-    "QT_QPA_PLATFORM=offscreen;SDL_AUDIODRIVER=dummy;QT_SCALE_FACTOR=2;${VELLORIN_TEST_LOCALE}")
+    "QT_QPA_PLATFORM=offscreen;SDL_AUDIODRIVER=dummy;QT_SCALE_FACTOR=2;${VELLORIN_TEST_LOCALE};${VELLORIN_TEST_CONFIG}")
 # The settings in layers: shipped, system, user, flags.
 vellorin_test(tst_layers LIBS app)
 add_dependencies(tst_layers content_root content_db)
