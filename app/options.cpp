@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -21,12 +22,20 @@ QString notUnderstood(const QString& where, const QString& value, const QString&
         .arg(where, value, accepts, used);
 }
 
-// "on" or "off", in any case.
-void onOff(const QString& value, const QString& where, bool& option, QStringList* problems) {
+// On and off as classic INI files write them, in any case.
+bool isOn(const QString& value) {
     const QString v = value.trimmed().toLower();
-    if (v == u"on")
+    return v == u"on" || v == u"yes" || v == u"true" || v == u"1";
+}
+bool isOff(const QString& value) {
+    const QString v = value.trimmed().toLower();
+    return v == u"off" || v == u"no" || v == u"false" || v == u"0";
+}
+
+void onOff(const QString& value, const QString& where, bool& option, QStringList* problems) {
+    if (isOn(value))
         option = true;
-    else if (v == u"off")
+    else if (isOff(value))
         option = false;
     else
         *problems << notUnderstood(where, value,
@@ -260,9 +269,10 @@ const std::vector<Setting>& settingTable() {
     return table;
 }
 
+// Names in any case, on the command line as in the files.
 const Setting* findSetting(const QString& name) {
     for (const Setting& s : settingTable())
-        if (name == QLatin1String(s.name))
+        if (name.compare(QLatin1String(s.name), Qt::CaseInsensitive) == 0)
             return &s;
     return nullptr;
 }
@@ -322,15 +332,70 @@ QString fileMarked(const char* text) {
         .replace(QLatin1String(contentpath::settingsFile), QString(QChar(1)));
 }
 
-// The names in one settings file that are not settings, said once each. The system's
-// file may also hold [locked].
+// The keys a section may hold.
+QStringList keysOf(const QString& section) {
+    if (section == u"play")
+        return settingNames();
+    if (section == u"publisher")
+        return {QStringLiteral("home_page")};
+    if (section == u"database")
+        return {QStringLiteral("password")};
+    if (section == u"locked")
+        return {QStringLiteral("keys")};
+    return {};
+}
+
+// Text from a file as a report quotes it: a damaged file's lines may be long, and hold
+// anything.
+QString quoted(const QString& text) {
+    constexpr qsizetype most = 40;
+    QString t = text.size() <= most ? text : text.left(most - 1) + QChar(0x2026);
+    for (QChar& c : t)
+        if (c.category() == QChar::Other_Control)
+            c = QChar::ReplacementCharacter;
+    return t;
+}
+
+// A line that is not name=value: what it should have been, when that is plain.
+QString unreadProblem(const Settings::Unread& u) {
+    if (u.text.startsWith(u'['))
+        return fileMarked(QT_TRANSLATE_NOOP("Options",
+                                            "Line %1 of vellorin.ini, \"%2\", is not understood: "
+                                            "a section is written [name]"))
+            .arg(QString::number(u.line), quoted(u.text));
+    // "lock on", "lock: on": a known name, then its value.
+    static const QRegularExpression nameThenValue(QStringLiteral(R"(^(\w+)[\s:]*(.*)$)"));
+    const QRegularExpressionMatch m = nameThenValue.match(u.text);
+    const QString name = m.captured(1).toLower();
+    const QString value = m.captured(2).trimmed();
+    if (m.hasMatch() && !value.isEmpty() &&
+        keysOf(u.section.isEmpty() ? QStringLiteral("play") : u.section).contains(name))
+        return fileMarked(QT_TRANSLATE_NOOP("Options",
+                                            "Line %1 of vellorin.ini, \"%2\", is not understood: "
+                                            "a setting is written name=value, such as %3=%4"))
+            .arg(QString::number(u.line), quoted(u.text), name, quoted(value));
+    return fileMarked(QT_TRANSLATE_NOOP("Options",
+                                        "Line %1 of vellorin.ini, \"%2\", is not understood: a "
+                                        "setting is written name=value"))
+        .arg(QString::number(u.line), quoted(u.text));
+}
+
+// The lines of one settings file that are not settings, said once each with their line,
+// in the file's order. The system's file may also hold [locked].
 void checkNames(const Settings& file, const QString& label, bool system, QStringList* problems) {
     const QStringList known = settingNames();
     QStringList sections = {QStringLiteral("play"), QStringLiteral("publisher"),
                             QStringLiteral("database")};
     if (system)
         sections << QStringLiteral("locked");
-    for (const QString& name : file.names) {
+    // Under a section that is not known nothing more is said: its section is.
+    const auto sectionKnown = [&](const QString& section) {
+        return section.isEmpty() || sections.contains(section);
+    };
+    QList<std::pair<int, QString>> found;
+    for (qsizetype i = 0; i < file.names.size(); ++i) {
+        const QString& name = file.names[i];
+        const int line = file.lines.value(i);
         const qsizetype slash = name.indexOf(u'/');
         const QString section = name.left(slash);
         const QString key = name.mid(slash + 1);
@@ -339,43 +404,60 @@ void checkNames(const Settings& file, const QString& label, bool system, QString
             : section == u"publisher" ? key == u"home_page"
             : section == u"database"  ? key == u"password"
             : section == u"locked"    ? key == u"keys" || !system
-                                      : !section.isEmpty()) // its section is reported
+                                      : !section.isEmpty())
             continue;
         QString problem;
         if (section.isEmpty()) {
-            problem =
-                known.contains(key)
-                    ? fileMarked(QT_TRANSLATE_NOOP("Options",
-                                                   "%1 in vellorin.ini is outside a section: it "
-                                                   "belongs under [play]"))
-                    : fileMarked(
-                          QT_TRANSLATE_NOOP("Options", "%1 in vellorin.ini is outside a section"));
-            problem = problem.arg(key);
+            problem = known.contains(key)
+                          ? fileMarked(QT_TRANSLATE_NOOP("Options",
+                                                         "%1 in vellorin.ini (line %2) is outside "
+                                                         "a section: it belongs under [play]"))
+                          : fileMarked(QT_TRANSLATE_NOOP(
+                                "Options", "%1 in vellorin.ini (line %2) is outside a section"));
+            problem = problem.arg(quoted(key), QString::number(line));
         } else if (key.isEmpty()) {
             const QString near = closest(section, sections);
             problem =
                 near.isEmpty()
-                    ? fileMarked(QT_TRANSLATE_NOOP("Options",
-                                                   "The section [%1] in vellorin.ini is not known"))
-                          .arg(section)
-                    : fileMarked(QT_TRANSLATE_NOOP("Options", "The section [%1] in "
-                                                              "vellorin.ini is not known: "
-                                                              "did you mean [%2]?"))
-                          .arg(section, near);
+                    ? fileMarked(
+                          QT_TRANSLATE_NOOP(
+                              "Options", "The section [%1] in vellorin.ini (line %2) is not known"))
+                          .arg(quoted(section), QString::number(line))
+                    : fileMarked(QT_TRANSLATE_NOOP("Options",
+                                                   "The section [%1] in vellorin.ini (line "
+                                                   "%2) is not known: maybe you meant [%3]"))
+                          .arg(quoted(section), QString::number(line), near);
         } else {
-            problem = fileMarked(QT_TRANSLATE_NOOP("Options",
-                                                   "%1 in vellorin.ini's [%2] is not a setting"))
-                          .arg(key, section);
-            const QString near =
-                closest(key, section == u"play"        ? known
-                             : section == u"publisher" ? QStringList{QStringLiteral("home_page")}
-                             : section == u"locked"    ? QStringList{QStringLiteral("keys")}
-                                                       : QStringList{QStringLiteral("password")});
-            if (!near.isEmpty())
-                problem =
-                    QCoreApplication::translate("Options", "%1: did you mean %2?").arg(key, near);
+            const QString near = closest(key, keysOf(section));
+            problem = near.isEmpty()
+                          ? fileMarked(QT_TRANSLATE_NOOP(
+                                           "Options",
+                                           "%1 in vellorin.ini's [%2] (line %3) is not a setting"))
+                                .arg(quoted(key), quoted(section), QString::number(line))
+                          : fileMarked(QT_TRANSLATE_NOOP("Options",
+                                                         "%1 in vellorin.ini's [%2] (line %3) is "
+                                                         "not a setting: maybe you meant %4"))
+                                .arg(quoted(key), quoted(section), QString::number(line), near);
         }
-        *problems << aboutFile(problem, label);
+        found.append({line, problem});
+    }
+    for (const Settings::Unread& u : file.unread)
+        if (sectionKnown(u.section))
+            found.append({u.line, unreadProblem(u)});
+    std::stable_sort(found.begin(), found.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    // A damaged file would bury the menu under its lines: the first few, then a count.
+    constexpr qsizetype shown = 5;
+    for (qsizetype i = 0; i < found.size(); ++i) {
+        if (i == shown && found.size() > shown + 1) {
+            *problems << aboutFile(
+                fileMarked(QT_TRANSLATE_NOOP("Options", "vellorin.ini has %1 more lines that "
+                                                        "are not settings"))
+                    .arg(found.size() - shown),
+                label);
+            break;
+        }
+        *problems << aboutFile(found[i].second, label);
     }
 }
 
@@ -402,9 +484,13 @@ void readFile(Options& o, QStringList* problems) {
     QString why;
     const Settings shipped = readSettings(&why);
     if (!why.isEmpty()) {
+        // The words of two games are locked by the password the file holds.
         *problems << QCoreApplication::translate(
-                         "Options", "Cannot read vellorin.ini: %1; every setting has its default")
-                         .arg(why);
+                         "Options", "Cannot read vellorin.ini: %1; the settings in it keep their "
+                                    "defaults, and \"%2\" and \"%3\" cannot be played without "
+                                    "the database password it holds")
+                         .arg(why, QCoreApplication::translate("Tform_main", "What is this"),
+                              QCoreApplication::translate("Tform_main", "What sound"));
     } else {
         checkNames(shipped, QLatin1String(contentpath::settingsFile), false, problems);
         applyLayer(o, shipped, QLatin1String(contentpath::settingsFile), {}, problems);
@@ -451,7 +537,7 @@ Options readOptions(const QStringList& arguments, QStringList* problems) {
         if (!a.startsWith(u'-') || a == u"-" || a == u"--") {
             *problems << QCoreApplication::translate(
                              "Options", "\"%1\" is not understood: Vellorin takes only its "
-                                        "options (vellorin --help lists them)")
+                                        "options, which vellorin --help lists")
                              .arg(a);
             continue;
         }
@@ -465,8 +551,8 @@ Options readOptions(const QStringList& arguments, QStringList* problems) {
                 << (near.isEmpty()
                         ? QCoreApplication::translate("Options", "Unknown option '%1'.").arg(name)
                         : QCoreApplication::translate("Options",
-                                                      "Unknown option '%1': did you mean "
-                                                      "--%2?")
+                                                      "Unknown option '%1': maybe you meant "
+                                                      "--%2")
                               .arg(name, near));
             continue;
         }
@@ -474,8 +560,7 @@ Options readOptions(const QStringList& arguments, QStringList* problems) {
         if (eq >= 0) {
             value = body.mid(eq + 1);
         } else if (i + 1 < arguments.size() &&
-                   (s->onOff() ? QStringList{QStringLiteral("on"), QStringLiteral("off")}.contains(
-                                     arguments[i + 1].trimmed().toLower())
+                   (s->onOff() ? isOn(arguments[i + 1]) || isOff(arguments[i + 1])
                                : !arguments[i + 1].startsWith(u'-'))) {
             value = arguments[++i];
         } else if (s->onOff()) {

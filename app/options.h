@@ -31,9 +31,10 @@ struct Options {
 
 // The options from the settings file and the command line (the program's name
 // first). Every flag that is understood is applied; what cannot be understood (a value,
-// a flag or a setting that does not exist, a settings file that cannot be read) is put
-// in `problems`, each once, naming the setting and what it accepts; the default is
-// then used.
+// a flag or a setting that does not exist, a line that is not name=value, a settings
+// file that cannot be read) is put in `problems`, each once, naming the setting and what
+// it accepts, or the file and the line; the default is then used. On-off values are
+// on|yes|true|1 and off|no|false|0, and names are read in any case.
 Options readOptions(const QStringList& arguments, QStringList* problems);
 
 // A setting as --help shows it: its name, its one-line help (English), and its values

@@ -19,6 +19,8 @@ namespace {
 struct Ini {
     QHash<QString, QString> values;
     QStringList names;
+    QList<int> lines;
+    QList<Settings::Unread> unread;
 };
 
 Ini parseIni(const QByteArray& bytes) {
@@ -27,24 +29,31 @@ Ini parseIni(const QByteArray& bytes) {
     if (text.startsWith(QChar(0xFEFF)))
         text.remove(0, 1);
     QString section;
+    int number = 0;
     for (QStringView line : QStringView(text).split(u'\n')) {
+        ++number;
         line = line.trimmed();
         if (line.isEmpty() || line.startsWith(u';') || line.startsWith(u'#'))
             continue;
         if (line.startsWith(u'[') && line.endsWith(u']')) {
             section = line.mid(1, line.size() - 2).trimmed().toString().toLower();
             ini.names << section + u'/';
+            ini.lines << number;
             continue;
         }
         const qsizetype eq = line.indexOf(u'=');
-        if (eq <= 0)
+        // Kept to be told at start: dropped without a word, "lock on" left the lock off.
+        if (eq <= 0) {
+            ini.unread.append({section, line.toString(), number});
             continue;
+        }
         QStringView value = line.mid(eq + 1).trimmed();
         if (value.size() >= 2 && value.startsWith(u'"') && value.endsWith(u'"'))
             value = value.mid(1, value.size() - 2);
         const QString name = section + u'/' + line.left(eq).trimmed().toString().toLower();
         ini.values.insert(name, value.toString());
         ini.names << name;
+        ini.lines << number;
     }
     return ini;
 }
@@ -85,6 +94,8 @@ Settings readSettingsAt(const QString& path, QString* why) {
     s.homePage = ini.values.value(QStringLiteral("publisher/home_page"));
     s.databasePassword = ini.values.value(QStringLiteral("database/password"));
     s.names = ini.names;
+    s.lines = ini.lines;
+    s.unread = ini.unread;
     for (const QString& key : ini.values.value(QStringLiteral("locked/keys")).split(u','))
         if (!key.trimmed().isEmpty())
             s.locked << key.trimmed().toLower();

@@ -22,6 +22,16 @@ struct Settings {
     // Every name in the file, in its order and in lower case: "section/key", and
     // "section/" for a section's own line. What is not a setting is told at start.
     QStringList names;
+    // The line of each of `names`, from 1.
+    QList<int> lines;
+    // Lines that are neither a section, a setting nor a comment ("lock on", "lock: on"),
+    // as written, with their section in lower case and their line.
+    struct Unread {
+        QString section;
+        QString text;
+        int line = 0;
+    };
+    QList<Unread> unread;
 };
 
 // The settings file at `path`, read as the shipped one is: the reason it cannot be read

@@ -56,6 +56,8 @@ rows=(
     "a settings file that is a pipe||--scale=1|fifo|menu=468x339 report"
     "a setting misspelt||--scale=1|text:[play]\\nlokc=on|menu=468x339 report"
     "names in another case are the same names|||text:[Play]\\nLock=on|full alone"
+    "on and off as classic INI files write them|||text:[play]\\nlock=TRUE|full alone"
+    "a line that is not name=value is said, and locks nothing||--scale=1|text:[play]\\nlock on|menu=468x339 report"
     "scale 0.5||--scale=0.5|none|menu=234x170 alone"
     "scale 0.75||--scale=0.75|none|menu=351x255 alone"
     "QT_SCALE_FACTOR=16|QT_SCALE_FACTOR=16||none|menu=468x339 report"

@@ -239,8 +239,8 @@ private slots:
             << "The option --scan_seconds \"1.5\" is not understood: it "
                "accepts a whole number from 1 to 5; 2 is used";
         QTest::newRow("unknown word")
-            << QByteArray("[play]\nscan=yes\n") << QStringList() << false << 2
-            << "The setting scan in vellorin.ini, \"yes\" is not "
+            << QByteArray("[play]\nscan=sometimes\n") << QStringList() << false << 2
+            << "The setting scan in vellorin.ini, \"sometimes\" is not "
                "understood: it accepts on or off; off is used";
     }
     void settings() {

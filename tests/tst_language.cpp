@@ -4,6 +4,7 @@
 // word and every phrase heard is that language's, fitting its control; English again
 // is English as it always was.
 #include "application.h"
+#include "errorreport.h"
 #include "howmanyform.h"
 #include "language.h"
 #include "mainform.h"
@@ -198,6 +199,14 @@ QStringList misfits(const Windows& w) {
 class TestLanguage : public QObject, MenuFixture {
     Q_OBJECT
 
+    // The number of the last line of the content's settings file.
+    int lastLine() const {
+        QFile f(content->path(QStringLiteral("vellorin.ini")));
+        if (!f.open(QIODevice::ReadOnly))
+            return 0;
+        return int(f.readAll().trimmed().count('\n')) + 1;
+    }
+
     void open(const QString& code) {
         freshCopy();
         useLanguage(code);
@@ -310,10 +319,20 @@ private slots:
         const QChar nb(0xa0);
         QTest::newRow("fr, a flag")
             << QByteArray() << QStringList{"--language=fr", "--scale=foo"}
-            << QStringLiteral(
-                   "L’option --scale «%1foo%1» n’est pas compris%1: les valeurs possibles "
-                   "sont auto ou une taille de 0.5 à 4 par pas de 0.25%1; auto est "
-                   "utilisé")
+            << QStringLiteral("Pour l’option --scale, la valeur «%1foo%1» n’est pas comprise%1: "
+                              "les valeurs possibles sont auto ou une taille de 0.5 à 4 par pas "
+                              "de 0.25%1; la valeur auto est utilisée")
+                   .arg(nb);
+        QTest::newRow("fr, the file")
+            << QByteArray("[play]\nlanguage=fr\nvoice=peut-être\n") << QStringList()
+            << QStringLiteral("Pour le réglage voice de vellorin.ini, la valeur «%1peut-être%1» "
+                              "n’est pas comprise%1: les valeurs possibles sont on ou off%1; la "
+                              "valeur on est utilisée")
+                   .arg(nb);
+        QTest::newRow("fr, a line that is not a setting")
+            << QByteArray("[play]\nlanguage=fr\nlock on\n") << QStringList()
+            << QStringLiteral("La ligne LINE de vellorin.ini, «%1lock on%1», n’est pas "
+                              "comprise%1: un réglage s’écrit nom=valeur, par exemple lock=on")
                    .arg(nb);
         QTest::newRow("de, the file")
             << QByteArray("[play]\nlanguage=de\nvoice=maybe\n") << QStringList()
@@ -322,12 +341,13 @@ private slots:
                "verwendet";
         QTest::newRow("es, a mistyped flag")
             << QByteArray("[play]\nlanguage=es_ES.UTF-8\n") << QStringList{"--fulscreen"}
-            << "Opción desconocida «fulscreen»: ¿quería decir --fullscreen?";
+            << "Opción desconocida «fulscreen»: quizá quería decir --fullscreen";
         QTest::newRow("es, a mistyped name in the file")
             << QByteArray("[play]\nlanguage=es\nlokc=on\n") << QStringList()
-            << "lokc: ¿quería decir lock?";
-        QTest::newRow("en") << QByteArray() << QStringList{"--language=en", "--scan=yes"}
-                            << "The option --scan \"yes\" is not understood: it accepts on or "
+            << "lokc en la sección [play] de vellorin.ini (línea LINE) no es un ajuste: quizá "
+               "quería decir lock";
+        QTest::newRow("en") << QByteArray() << QStringList{"--language=en", "--scan=maybe"}
+                            << "The option --scan \"maybe\" is not understood: it accepts on or "
                                "off; off is used";
     }
     void reportsInTheGamesLanguage() {
@@ -339,7 +359,38 @@ private slots:
         QStringList problems;
         readOptionsInLanguage(QStringList{"vellorin"} + arguments, &problems);
         useLanguage(QStringLiteral("en"));
-        QCOMPARE(problems.join(u'\n'), problem);
+        // LINE: the line of the settings file the report is about, its last.
+        QCOMPARE(problems.join(u'\n'),
+                 QString(problem).replace(QStringLiteral("LINE"), QString::number(lastLine())));
+    }
+
+    // A report ends as one sentence in every language: the full stop the report adds
+    // never follows a question mark or another full stop.
+    void reportsEndOnce_data() {
+        QTest::addColumn<QString>("code");
+        QTest::newRow("en") << "en";
+        translationFiles_data();
+    }
+    void reportsEndOnce() {
+        QFETCH(QString, code);
+        freshCopy();
+        content->appendSettings(
+            QStringLiteral("[paly]\n[play]\nlanguage=%1\nlokc=on\nvoice maybe\nscan=sometimes\n"
+                           "[locked]\nkeys=lock\n")
+                .arg(code)
+                .toUtf8());
+        QStringList problems;
+        readOptionsInLanguage(
+            {"vellorin", "--fulscreen", "--colour", "--hint_seconds=2", "stray", "--scale"},
+            &problems);
+        useLanguage(QStringLiteral("en"));
+        QCOMPARE(problems.size(), 10);
+        static const QRegularExpression twice(QStringLiteral("[.?!…]\\s*\\.$"));
+        for (const QString& p : std::as_const(problems)) {
+            const QString shown = withFullStop(p);
+            QVERIFY2(!twice.match(shown).hasMatch(), qPrintable(shown));
+            QVERIFY2(shown.endsWith(u'.'), qPrintable(shown));
+        }
     }
 
     // The shipped settings name the language with its default, which is the locale's.

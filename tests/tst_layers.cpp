@@ -101,8 +101,9 @@ private slots:
         QTest::newRow("only the system's file locks")
             << QByteArray() << QByteArray() << QByteArray("[locked]\nkeys=voice\n[play]\nvoic=off")
             << QStringList() << defaults
-            << QStringList{"The section [locked] in USER is not known",
-                           "voic: did you mean voice?"};
+            << QStringList{"The section [locked] in USER (line 1) is not known",
+                           "voic in USER's [play] (line 4) is not a setting: maybe you meant "
+                           "voice"};
         QTest::newRow("a user's file that cannot be read")
             << QByteArray() << QByteArray("[play]\nvoice=off") << QByteArray("<folder>")
             << QStringList() << "voice=off scale=0 lock=off language=auto hint=0"
@@ -131,6 +132,125 @@ private slots:
         const Settings s = readSettings();
         QCOMPARE(s.homePage, QStringLiteral("about/index.html"));
         QVERIFY(!s.databasePassword.isEmpty() && s.databasePassword != u"x");
+    }
+
+    // On and off as classic INI files write them, in any case, in a file and in a flag,
+    // the flag's value after "=" or apart, and the flag's name in any case.
+    void onOffValues_data() {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<int>("on"); // -1: not understood, and the layer below is used
+        for (const char* v : {"on", "yes", "true", "1", "ON", "Yes", "TRUE", " True "})
+            QTest::addRow("on: '%s'", v) << v << 1;
+        for (const char* v : {"off", "no", "false", "0", "OFF", "No", "FALSE"})
+            QTest::addRow("off: '%s'", v) << v << 0;
+        for (const char* v : {"2", "y", "n", "enabled", "onn", "-1", "1.0", "true false"})
+            QTest::addRow("not understood: '%s'", v) << v << -1;
+    }
+    void onOffValues() {
+        QFETCH(QString, value);
+        QFETCH(int, on);
+        // The layer below says the opposite, so a value dropped would be seen.
+        const bool below = on != 1;
+        put(systemFile(),
+            QStringLiteral("[play]\nlock=%1\nscan=%1\n").arg(below ? "on" : "off").toUtf8());
+        const struct {
+            QStringList flags;
+            bool Options::*option;
+        } ways[] = {
+            {{}, &Options::lock},
+            {{QStringLiteral("--scan=") + value}, &Options::scan},
+            {{QStringLiteral("--Scan=") + value}, &Options::scan},
+            {{QStringLiteral("--SCAN"), value}, &Options::scan},
+        };
+        for (const auto& way : ways) {
+            put(userFile(), way.flags.isEmpty()
+                                ? QStringLiteral("[play]\nlock=%1\n").arg(value).toUtf8()
+                                : QByteArray());
+            QStringList said;
+            const Options o = readOptions(QStringList{"vellorin"} + way.flags, &said);
+            const QString where = way.flags.isEmpty() ? "the file" : way.flags.join(u' ');
+            QVERIFY2(o.*way.option == (on == -1 ? below : on == 1), qPrintable(where));
+            if (on == -1) {
+                // Apart, a word that is not on or off is not the flag's value.
+                if (way.flags.size() == 2)
+                    continue;
+                QCOMPARE(said.size(), 1);
+                QVERIFY2(said[0].contains(u"accepts on or off"), qPrintable(said[0]));
+            } else {
+                QVERIFY2(said.isEmpty(), qPrintable(said.join(u'\n')));
+            }
+        }
+    }
+
+    // A line that is neither a section, a setting nor a comment is said with its file and
+    // line, like a name that is not a setting, and is not used; before, it was dropped
+    // without a word and the lock was off.
+    void linesNotUnderstood_data() {
+        QTest::addColumn<QByteArray>("user");
+        QTest::addColumn<QString>("options");
+        QTest::addColumn<QStringList>("problems");
+        const QString defaults = "voice=on scale=0 lock=off language=auto hint=0";
+        QTest::newRow("a name and a value with a space")
+            << QByteArray("[play]\nlock on\nvoice=off\n")
+            << "voice=off scale=0 lock=off language=auto hint=0"
+            << QStringList{"Line 2 of USER, \"lock on\", is not understood: a setting is written "
+                           "name=value, such as lock=on"};
+        QTest::newRow("a colon, in CRLF lines, in any case")
+            << QByteArray("[Play]\r\n\r\nLock: On\r\n") << defaults
+            << QStringList{"Line 3 of USER, \"Lock: On\", is not understood: a setting is "
+                           "written name=value, such as lock=On"};
+        QTest::newRow("a name alone, words, an empty name")
+            << QByteArray("[play]\nlock\n; fine\nplease lock it\n=on\n") << defaults
+            << QStringList{"Line 2 of USER, \"lock\", is not understood: a setting is written "
+                           "name=value",
+                           "Line 4 of USER, \"please lock it\", is not understood: a setting is "
+                           "written name=value",
+                           "Line 5 of USER, \"=on\", is not understood: a setting is written "
+                           "name=value"};
+        QTest::newRow("outside a section, among names that are not settings")
+            << QByteArray("lock on\nlokc=on\n[play\n[paly]\nlock on\nlock=on\n") << defaults
+            << QStringList{"Line 1 of USER, \"lock on\", is not understood: a setting is written "
+                           "name=value, such as lock=on",
+                           "lokc in USER (line 2) is outside a section",
+                           "Line 3 of USER, \"[play\", is not understood: a section is written "
+                           "[name]",
+                           "The section [paly] in USER (line 4) is not known: maybe you meant "
+                           "[play]"};
+        QTest::newRow("a line from elsewhere, cut short")
+            << QByteArray("[play]\nvoice=off\n" + QByteArray(60, 'x') + "\x01 %2 %1\n")
+            << "voice=off scale=0 lock=off language=auto hint=0"
+            << QStringList{QStringLiteral("Line 3 of USER, \"%1…\", is not understood: a "
+                                          "setting is written name=value")
+                               .arg(QString(39, u'x'))};
+        QTest::newRow("placeholders and control characters stay as written")
+            << QByteArray("[play]\nx%2\x01 %1\n") << defaults
+            << QStringList{QStringLiteral("Line 2 of USER, \"x%2\uFFFD %1\", is not understood: "
+                                          "a setting is written name=value")};
+        // A file that is not a settings file at all: the first few, then how many more.
+        QByteArray many = "[play]\n";
+        for (int i = 0; i < 200; ++i)
+            many += "word " + QByteArray::number(i) + '\n';
+        QStringList first;
+        for (int i = 0; i < 5; ++i)
+            first << QStringLiteral("Line %1 of USER, \"word %2\", is not understood: a setting "
+                                    "is written name=value")
+                         .arg(i + 2)
+                         .arg(i);
+        QTest::newRow("two hundred lines") << many << defaults
+                                           << first + QStringList{"USER has 195 more lines that "
+                                                                  "are not settings"};
+    }
+    void linesNotUnderstood() {
+        QFETCH(QByteArray, user);
+        QFETCH(QString, options);
+        QFETCH(QStringList, problems);
+        put(userFile(), user);
+        QStringList said;
+        const Options o = readOptions(QStringList{"vellorin"}, &said);
+        QCOMPARE(summary(o), options);
+        for (QString& p : problems)
+            p.replace(QStringLiteral("USER"), userFile());
+        QCOMPARE(said, problems);
     }
 
     // Each setting's value as a file would hold it reads back as the same value, at the

@@ -513,6 +513,26 @@ private slots:
         QVERIFY(!child(*w, QStringLiteral("problems"))->isVisible());
     }
 
+    // The window reads the files as the game does: on and off as classic INI files write
+    // them are shown as on and off, and a line that is not name=value is said.
+    void readsAsTheGameDoes() {
+        put(userFile(), "[play]\nlock=TRUE\nvoice=No\nscan=1\nfeedback=false\n");
+        {
+            auto w = window();
+            QVERIFY(child<QCheckBox>(*w, QStringLiteral("lock"))->isChecked());
+            QVERIFY(!child<QCheckBox>(*w, QStringLiteral("voice"))->isChecked());
+            QVERIFY(child<QCheckBox>(*w, QStringLiteral("scan"))->isChecked());
+            QVERIFY(!child<QCheckBox>(*w, QStringLiteral("feedback"))->isChecked());
+            QVERIFY(!child(*w, QStringLiteral("problems"))->isVisible());
+        }
+        put(userFile(), "[play]\nlock on\n");
+        auto w = window();
+        QVERIFY(!child<QCheckBox>(*w, QStringLiteral("lock"))->isChecked());
+        const QString said = text(*w, QStringLiteral("problemText"));
+        QVERIFY2(said.contains(QStringLiteral("Line 2 of %1, \"lock on\"").arg(userFile())),
+                 qPrintable(said));
+    }
+
     // In each language of the game, the window's every text is that language's.
     void inEachLanguage_data() {
         QTest::addColumn<QString>("code");

@@ -187,7 +187,7 @@ private slots:
         using L = QStringList;
         QTest::newRow("a mistyped flag beside the lock")
             << QByteArray() << L{"--lock=on", "--fullscren=on"} << true << 0.0
-            << L{"Unknown option 'fullscren': did you mean --fullscreen?"};
+            << L{"Unknown option 'fullscren': maybe you meant --fullscreen"};
         QTest::newRow("two unknown flags, each once")
             << QByteArray() << L{"--colour=red", "--lock", "--colour=red", "-stylesheet", "x.qss"}
             << true << 0.0
@@ -202,10 +202,9 @@ private slots:
         QTest::newRow("names in any case")
             << QByteArray("[Play]\nLOCK=on\nScale=2\n") << L{} << true << 2.0 << L{};
         QTest::newRow("a misspelt setting") << QByteArray("[play]\nlokc=on\n") << L{} << false
-                                            << 0.0 << L{"lokc: did you mean lock?"};
-        QTest::newRow("a misspelt section")
-            << QByteArray("[paly]\nlock=on\n") << L{} << false << 0.0
-            << L{"The section [paly] in vellorin.ini is not known: did you mean [play]?"};
+                                            << 0.0 << L{"lokc in vellorin.ini's [play] (line"};
+        QTest::newRow("a misspelt section") << QByteArray("[paly]\nlock=on\n") << L{} << false
+                                            << 0.0 << L{"The section [paly] in vellorin.ini (line"};
     }
     void optionsBesideMistakes() {
         QFETCH(QByteArray, ini);
@@ -251,8 +250,10 @@ private slots:
         QVERIFY(!o.lock);
         QVERIFY(o.scan); // the flags still count
         QCOMPARE(said.size(), 1);
+        // It says what still works without the file's database password.
         QVERIFY2(said[0].startsWith(u"Cannot read vellorin.ini: ") && said[0].contains(why) &&
-                     said[0].contains(u"default"),
+                     said[0].contains(u"default") &&
+                     said[0].contains(u"\"What is this\" and \"What sound\" cannot be played"),
                  qPrintable(said[0]));
         QDir().rmdir(ini);
     }

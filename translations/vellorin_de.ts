@@ -173,24 +173,24 @@
         <translation>Die Option --%1</translation>
     </message>
     <message>
-        <source>Cannot read vellorin.ini: %1; every setting has its default</source>
-        <translation>vellorin.ini kann nicht gelesen werden: %1; jede Einstellung hat ihren Standardwert</translation>
+        <source>Cannot read vellorin.ini: %1; the settings in it keep their defaults, and &quot;%2&quot; and &quot;%3&quot; cannot be played without the database password it holds</source>
+        <translation>vellorin.ini kann nicht gelesen werden: %1; seine Einstellungen behalten ihren Standardwert, und „%2“ und „%3“ können ohne das Datenbank-Passwort darin nicht gespielt werden</translation>
     </message>
     <message>
-        <source>%1: did you mean %2?</source>
-        <translation>%1: war %2 gemeint?</translation>
+        <source>%1 in vellorin.ini&apos;s [%2] (line %3) is not a setting: maybe you meant %4</source>
+        <translation>%1 im Abschnitt [%2] von vellorin.ini (Zeile %3) ist keine Einstellung: vielleicht ist %4 gemeint</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not understood: Vellorin takes only its options (vellorin --help lists them)</source>
-        <translation>„%1“ wird nicht verstanden: Vellorin nimmt nur seine Optionen (vellorin --help listet sie auf)</translation>
+        <source>&quot;%1&quot; is not understood: Vellorin takes only its options, which vellorin --help lists</source>
+        <translation>„%1“ wird nicht verstanden: Vellorin nimmt nur seine Optionen, die vellorin --help auflistet</translation>
     </message>
     <message>
         <source>Unknown option &apos;%1&apos;.</source>
         <translation>Unbekannte Option „%1“.</translation>
     </message>
     <message>
-        <source>Unknown option &apos;%1&apos;: did you mean --%2?</source>
-        <translation>Unbekannte Option „%1“: war --%2 gemeint?</translation>
+        <source>Unknown option &apos;%1&apos;: maybe you meant --%2</source>
+        <translation>Unbekannte Option „%1“: vielleicht ist --%2 gemeint</translation>
     </message>
     <message>
         <source>The option --%1 needs a value: %2</source>
@@ -233,28 +233,44 @@
         <translation>none oder der Name des Ordners eines Pakets (Buchstaben, Ziffern, Bindestriche, Unterstriche und Punkte)</translation>
     </message>
     <message>
-        <source>%1 in vellorin.ini is outside a section: it belongs under [play]</source>
-        <translation>%1 steht in vellorin.ini außerhalb eines Abschnitts: es gehört unter [play]</translation>
+        <source>%1 in vellorin.ini (line %2) is outside a section: it belongs under [play]</source>
+        <translation>%1 steht in vellorin.ini (Zeile %2) außerhalb eines Abschnitts: es gehört unter [play]</translation>
     </message>
     <message>
-        <source>%1 in vellorin.ini is outside a section</source>
-        <translation>%1 steht in vellorin.ini außerhalb eines Abschnitts</translation>
+        <source>%1 in vellorin.ini (line %2) is outside a section</source>
+        <translation>%1 steht in vellorin.ini (Zeile %2) außerhalb eines Abschnitts</translation>
     </message>
     <message>
-        <source>The section [%1] in vellorin.ini is not known</source>
-        <translation>Der Abschnitt [%1] in vellorin.ini ist unbekannt</translation>
+        <source>The section [%1] in vellorin.ini (line %2) is not known</source>
+        <translation>Der Abschnitt [%1] in vellorin.ini (Zeile %2) ist unbekannt</translation>
     </message>
     <message>
-        <source>The section [%1] in vellorin.ini is not known: did you mean [%2]?</source>
-        <translation>Der Abschnitt [%1] in vellorin.ini ist unbekannt: war [%2] gemeint?</translation>
+        <source>The section [%1] in vellorin.ini (line %2) is not known: maybe you meant [%3]</source>
+        <translation>Der Abschnitt [%1] in vellorin.ini (Zeile %2) ist unbekannt: vielleicht ist [%3] gemeint</translation>
     </message>
     <message>
-        <source>%1 in vellorin.ini&apos;s [%2] is not a setting</source>
-        <translation>%1 im Abschnitt [%2] von vellorin.ini ist keine Einstellung</translation>
+        <source>%1 in vellorin.ini&apos;s [%2] (line %3) is not a setting</source>
+        <translation>%1 im Abschnitt [%2] von vellorin.ini (Zeile %3) ist keine Einstellung</translation>
     </message>
     <message>
         <source>The setting %1 in vellorin.ini,</source>
         <translation>Die Einstellung %1 in vellorin.ini,</translation>
+    </message>
+    <message>
+        <source>Line %1 of vellorin.ini, &quot;%2&quot;, is not understood: a section is written [name]</source>
+        <translation>Zeile %1 von vellorin.ini, „%2“, wird nicht verstanden: ein Abschnitt wird [Name] geschrieben</translation>
+    </message>
+    <message>
+        <source>Line %1 of vellorin.ini, &quot;%2&quot;, is not understood: a setting is written name=value, such as %3=%4</source>
+        <translation>Zeile %1 von vellorin.ini, „%2“, wird nicht verstanden: eine Einstellung wird Name=Wert geschrieben, etwa %3=%4</translation>
+    </message>
+    <message>
+        <source>vellorin.ini has %1 more lines that are not settings</source>
+        <translation>vellorin.ini hat %1 weitere Zeilen, die keine Einstellungen sind</translation>
+    </message>
+    <message>
+        <source>Line %1 of vellorin.ini, &quot;%2&quot;, is not understood: a setting is written name=value</source>
+        <translation>Zeile %1 von vellorin.ini, „%2“, wird nicht verstanden: eine Einstellung wird Name=Wert geschrieben</translation>
     </message>
 </context>
 <context>

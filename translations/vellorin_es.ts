@@ -173,24 +173,24 @@
         <translation>La opción --%1</translation>
     </message>
     <message>
-        <source>Cannot read vellorin.ini: %1; every setting has its default</source>
-        <translation>No se puede leer vellorin.ini: %1; cada ajuste tiene su valor por defecto</translation>
+        <source>Cannot read vellorin.ini: %1; the settings in it keep their defaults, and &quot;%2&quot; and &quot;%3&quot; cannot be played without the database password it holds</source>
+        <translation>No se puede leer vellorin.ini: %1; sus ajustes conservan su valor por defecto, y «%2» y «%3» no se pueden jugar sin la contraseña de la base de datos que contiene</translation>
     </message>
     <message>
-        <source>%1: did you mean %2?</source>
-        <translation>%1: ¿quería decir %2?</translation>
+        <source>%1 in vellorin.ini&apos;s [%2] (line %3) is not a setting: maybe you meant %4</source>
+        <translation>%1 en la sección [%2] de vellorin.ini (línea %3) no es un ajuste: quizá quería decir %4</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not understood: Vellorin takes only its options (vellorin --help lists them)</source>
-        <translation>«%1» no se entiende: Vellorin solo acepta sus opciones (vellorin --help las muestra)</translation>
+        <source>&quot;%1&quot; is not understood: Vellorin takes only its options, which vellorin --help lists</source>
+        <translation>«%1» no se entiende: Vellorin solo acepta sus opciones, que vellorin --help muestra</translation>
     </message>
     <message>
         <source>Unknown option &apos;%1&apos;.</source>
         <translation>Opción desconocida «%1».</translation>
     </message>
     <message>
-        <source>Unknown option &apos;%1&apos;: did you mean --%2?</source>
-        <translation>Opción desconocida «%1»: ¿quería decir --%2?</translation>
+        <source>Unknown option &apos;%1&apos;: maybe you meant --%2</source>
+        <translation>Opción desconocida «%1»: quizá quería decir --%2</translation>
     </message>
     <message>
         <source>The option --%1 needs a value: %2</source>
@@ -233,28 +233,44 @@
         <translation>none o el nombre de la carpeta de un paquete (letras, cifras, guiones, guiones bajos y puntos)</translation>
     </message>
     <message>
-        <source>%1 in vellorin.ini is outside a section: it belongs under [play]</source>
-        <translation>%1 en vellorin.ini está fuera de una sección: va bajo [play]</translation>
+        <source>%1 in vellorin.ini (line %2) is outside a section: it belongs under [play]</source>
+        <translation>%1 en vellorin.ini (línea %2) está fuera de una sección: va bajo [play]</translation>
     </message>
     <message>
-        <source>%1 in vellorin.ini is outside a section</source>
-        <translation>%1 en vellorin.ini está fuera de una sección</translation>
+        <source>%1 in vellorin.ini (line %2) is outside a section</source>
+        <translation>%1 en vellorin.ini (línea %2) está fuera de una sección</translation>
     </message>
     <message>
-        <source>The section [%1] in vellorin.ini is not known</source>
-        <translation>La sección [%1] de vellorin.ini no se conoce</translation>
+        <source>The section [%1] in vellorin.ini (line %2) is not known</source>
+        <translation>La sección [%1] de vellorin.ini (línea %2) no se conoce</translation>
     </message>
     <message>
-        <source>The section [%1] in vellorin.ini is not known: did you mean [%2]?</source>
-        <translation>La sección [%1] de vellorin.ini no se conoce: ¿quería decir [%2]?</translation>
+        <source>The section [%1] in vellorin.ini (line %2) is not known: maybe you meant [%3]</source>
+        <translation>La sección [%1] de vellorin.ini (línea %2) no se conoce: quizá quería decir [%3]</translation>
     </message>
     <message>
-        <source>%1 in vellorin.ini&apos;s [%2] is not a setting</source>
-        <translation>%1 en la sección [%2] de vellorin.ini no es un ajuste</translation>
+        <source>%1 in vellorin.ini&apos;s [%2] (line %3) is not a setting</source>
+        <translation>%1 en la sección [%2] de vellorin.ini (línea %3) no es un ajuste</translation>
     </message>
     <message>
         <source>The setting %1 in vellorin.ini,</source>
         <translation>El ajuste %1 de vellorin.ini,</translation>
+    </message>
+    <message>
+        <source>Line %1 of vellorin.ini, &quot;%2&quot;, is not understood: a section is written [name]</source>
+        <translation>La línea %1 de vellorin.ini, «%2», no se entiende: una sección se escribe [nombre]</translation>
+    </message>
+    <message>
+        <source>Line %1 of vellorin.ini, &quot;%2&quot;, is not understood: a setting is written name=value, such as %3=%4</source>
+        <translation>La línea %1 de vellorin.ini, «%2», no se entiende: un ajuste se escribe nombre=valor, como %3=%4</translation>
+    </message>
+    <message>
+        <source>vellorin.ini has %1 more lines that are not settings</source>
+        <translation>vellorin.ini tiene %1 líneas más que no son ajustes</translation>
+    </message>
+    <message>
+        <source>Line %1 of vellorin.ini, &quot;%2&quot;, is not understood: a setting is written name=value</source>
+        <translation>La línea %1 de vellorin.ini, «%2», no se entiende: un ajuste se escribe nombre=valor</translation>
     </message>
 </context>
 <context>

@@ -150,7 +150,7 @@
     </message>
     <message>
         <source>%1 &quot;%2&quot; is not understood: it accepts %3; %4 is used</source>
-        <translation>%1 «&#xa0;%2&#xa0;» n’est pas compris&#xa0;: les valeurs possibles sont %3&#xa0;; %4 est utilisé</translation>
+        <translation>%1 la valeur «&#xa0;%2&#xa0;» n’est pas comprise&#xa0;: les valeurs possibles sont %3&#xa0;; la valeur %4 est utilisée</translation>
     </message>
     <message>
         <source>on or off</source>
@@ -170,27 +170,27 @@
     </message>
     <message>
         <source>The option --%1</source>
-        <translation>L’option --%1</translation>
+        <translation>Pour l’option --%1,</translation>
     </message>
     <message>
-        <source>Cannot read vellorin.ini: %1; every setting has its default</source>
-        <translation>Impossible de lire vellorin.ini&#xa0;: %1&#xa0;; chaque réglage garde sa valeur par défaut</translation>
+        <source>Cannot read vellorin.ini: %1; the settings in it keep their defaults, and &quot;%2&quot; and &quot;%3&quot; cannot be played without the database password it holds</source>
+        <translation>Impossible de lire vellorin.ini&#xa0;: %1&#xa0;; ses réglages gardent leur valeur par défaut, et «&#xa0;%2&#xa0;» et «&#xa0;%3&#xa0;» ne peuvent pas être joués sans le mot de passe de la base de données qu’il contient</translation>
     </message>
     <message>
-        <source>%1: did you mean %2?</source>
-        <translation>%1&#xa0;: vouliez-vous dire %2&#xa0;?</translation>
+        <source>%1 in vellorin.ini&apos;s [%2] (line %3) is not a setting: maybe you meant %4</source>
+        <translation>%1 dans la section [%2] de vellorin.ini (ligne %3) n’est pas un réglage&#xa0;: vous vouliez peut-être dire %4</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not understood: Vellorin takes only its options (vellorin --help lists them)</source>
-        <translation>«&#xa0;%1&#xa0;» n’est pas compris&#xa0;: Vellorin ne prend que ses options (vellorin --help les liste)</translation>
+        <source>&quot;%1&quot; is not understood: Vellorin takes only its options, which vellorin --help lists</source>
+        <translation>«&#xa0;%1&#xa0;» n’est pas compris&#xa0;: Vellorin ne prend que ses options, que vellorin --help liste</translation>
     </message>
     <message>
         <source>Unknown option &apos;%1&apos;.</source>
         <translation>Option inconnue «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
-        <source>Unknown option &apos;%1&apos;: did you mean --%2?</source>
-        <translation>Option inconnue «&#xa0;%1&#xa0;»&#xa0;: vouliez-vous dire --%2&#xa0;?</translation>
+        <source>Unknown option &apos;%1&apos;: maybe you meant --%2</source>
+        <translation>Option inconnue «&#xa0;%1&#xa0;»&#xa0;: vous vouliez peut-être dire --%2</translation>
     </message>
     <message>
         <source>The option --%1 needs a value: %2</source>
@@ -233,28 +233,44 @@
         <translation>none ou le nom du dossier d’un paquet (lettres, chiffres, tirets, soulignés et points)</translation>
     </message>
     <message>
-        <source>%1 in vellorin.ini is outside a section: it belongs under [play]</source>
-        <translation>%1 dans vellorin.ini est hors de toute section&#xa0;: il va sous [play]</translation>
+        <source>%1 in vellorin.ini (line %2) is outside a section: it belongs under [play]</source>
+        <translation>%1 dans vellorin.ini (ligne %2) est hors de toute section&#xa0;: il va sous [play]</translation>
     </message>
     <message>
-        <source>%1 in vellorin.ini is outside a section</source>
-        <translation>%1 dans vellorin.ini est hors de toute section</translation>
+        <source>%1 in vellorin.ini (line %2) is outside a section</source>
+        <translation>%1 dans vellorin.ini (ligne %2) est hors de toute section</translation>
     </message>
     <message>
-        <source>The section [%1] in vellorin.ini is not known</source>
-        <translation>La section [%1] de vellorin.ini est inconnue</translation>
+        <source>The section [%1] in vellorin.ini (line %2) is not known</source>
+        <translation>La section [%1] de vellorin.ini (ligne %2) est inconnue</translation>
     </message>
     <message>
-        <source>The section [%1] in vellorin.ini is not known: did you mean [%2]?</source>
-        <translation>La section [%1] de vellorin.ini est inconnue&#xa0;: vouliez-vous dire [%2]&#xa0;?</translation>
+        <source>The section [%1] in vellorin.ini (line %2) is not known: maybe you meant [%3]</source>
+        <translation>La section [%1] de vellorin.ini (ligne %2) est inconnue&#xa0;: vous vouliez peut-être dire [%3]</translation>
     </message>
     <message>
-        <source>%1 in vellorin.ini&apos;s [%2] is not a setting</source>
-        <translation>%1 dans la section [%2] de vellorin.ini n’est pas un réglage</translation>
+        <source>%1 in vellorin.ini&apos;s [%2] (line %3) is not a setting</source>
+        <translation>%1 dans la section [%2] de vellorin.ini (ligne %3) n’est pas un réglage</translation>
     </message>
     <message>
         <source>The setting %1 in vellorin.ini,</source>
-        <translation>Le réglage %1 de vellorin.ini,</translation>
+        <translation>Pour le réglage %1 de vellorin.ini,</translation>
+    </message>
+    <message>
+        <source>Line %1 of vellorin.ini, &quot;%2&quot;, is not understood: a section is written [name]</source>
+        <translation>La ligne %1 de vellorin.ini, «&#xa0;%2&#xa0;», n’est pas comprise&#xa0;: une section s’écrit [nom]</translation>
+    </message>
+    <message>
+        <source>Line %1 of vellorin.ini, &quot;%2&quot;, is not understood: a setting is written name=value, such as %3=%4</source>
+        <translation>La ligne %1 de vellorin.ini, «&#xa0;%2&#xa0;», n’est pas comprise&#xa0;: un réglage s’écrit nom=valeur, par exemple %3=%4</translation>
+    </message>
+    <message>
+        <source>vellorin.ini has %1 more lines that are not settings</source>
+        <translation>vellorin.ini a %1 autres lignes qui ne sont pas des réglages</translation>
+    </message>
+    <message>
+        <source>Line %1 of vellorin.ini, &quot;%2&quot;, is not understood: a setting is written name=value</source>
+        <translation>La ligne %1 de vellorin.ini, «&#xa0;%2&#xa0;», n’est pas comprise&#xa0;: un réglage s’écrit nom=valeur</translation>
     </message>
 </context>
 <context>
