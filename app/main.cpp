@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "application.h"
 #include "options.h"
+#include "soundserver.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -161,6 +162,7 @@ int main(int argc, char** argv) {
     char* qtArgv[] = {argv[0], nullptr};
 #if VELLORIN_XDG
     askOnlyForRunningSoundServer();
+    sendEmptyCookieWhereNoneIs();
     std::optional<NoRuntimeFolderMade> noRuntimeFolder(std::in_place);
 #endif
     QApplication app(qtArgc, qtArgv);

@@ -140,17 +140,20 @@ void Tform_wit::StartRound() {
             addProblemOnce(failures, problem);
     }
     // Each picture is named by its word for a screen reader; a word that cannot be read
-    // only leaves a picture unnamed, the round goes on.
+    // leaves its picture unnamed and is reported with the rest, and the round goes on:
+    // the words may be read here first, when the named thing is the family's.
     for (int k = 1; k <= 3; ++k)
         shownKeys_[k - 1] = k <= shown ? items[k - 1] : 0;
     for (int k = 1; k <= shown; ++k)
         gif_ti[k - 1]->setAccessibleName(k == answer_ ? label_wit->text()
-                                                      : quietWord(items[k - 1]));
+                                                      : otherWord(items[k - 1], failures));
     if (!failures.isEmpty())
         throw PlatformError(failures.join(QStringLiteral("; ")));
 }
 
-QString Tform_wit::quietWord(int key) {
+QString Tform_wit::otherWord(int key, QStringList& failures) {
+    if (key <= 0)
+        return QString();
     if (key > voicekey::ownBase)
         return ThingPool::ownWord(ContentTable::wit, key);
     try {
@@ -159,7 +162,8 @@ QString Tform_wit::quietWord(int key) {
         const LookupScope scope(set);
         set.Open();
         return set.field(QStringLiteral("wit_name"));
-    } catch (const PlatformError&) {
+    } catch (const PlatformError& e) {
+        addProblemOnce(failures, QString::fromUtf8(e.what()));
         return QString();
     }
 }

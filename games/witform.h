@@ -37,7 +37,9 @@ protected:
     }
 
 private:
-    static QString quietWord(int key);
+    // The word of a thing shown beside the named one; a lookup that fails is added to
+    // `failures` and leaves the word empty.
+    static QString otherWord(int key, QStringList& failures);
     LevelLadder level_;
     // The thing each square shows, 0 for none.
     std::array<int, 3> shownKeys_{};

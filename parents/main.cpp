@@ -4,11 +4,13 @@
 #include "application.h"
 #include "settingswindow.h"
 #include "soundchannel.h"
+#include "soundserver.h"
 
 #include <QApplication>
 #include <QIcon>
 
 int main(int argc, char** argv) {
+    sendEmptyCookieWhereNoneIs();
     QApplication app(argc, argv);
     prepareApplication();
     QApplication::setApplicationName(QStringLiteral("vellorin-settings"));

@@ -3,7 +3,7 @@
 # The real executable in a real X server.
 if(XVFB_RUN)
     foreach(test_and_script "e2e_start:e2e-start.sh:120:1024x768"
-                            "e2e_nothing_written:nothing-written.sh:300:1024x768"
+                            "e2e_nothing_written:nothing-written.sh:420:1024x768"
                             "e2e_screen_laptop:e2e-screen.sh:120:1920x1080"
                             "e2e_screen_small:e2e-screen.sh:120:1280x800")
         string(REPLACE ":" ";" parts ${test_and_script})

@@ -5,6 +5,7 @@ add_dependencies(tst_soundchannel content_root)
 # Hears what is played: SDL's disk driver writes the mixed output to a file.
 vellorin_test(tst_soundoutput LIBS media content)
 add_dependencies(tst_soundoutput content_root)
+vellorin_test(tst_soundserver LIBS media)
 vellorin_test(tst_tanigif LIBS media pictures)
 # Renders with FluidSynth itself, to compare a cut soundfont with the whole one.
 vellorin_test(tst_soundfontcut LIBS media PkgConfig::FLUIDSYNTH)

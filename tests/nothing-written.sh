@@ -40,7 +40,8 @@ play() {
 
 status=0
 # label | what it does | the environment (env's own arguments) | settings a parent saved |
-# a family's pack made for it
+# a family's pack made for it | a sound server running in the runtime folder (nocookie: one
+# that asks for no cookie, as PipeWire's does, with no cookie in the home folder)
 rows=(
     "every game, no bus address|play|-u DBUS_SESSION_BUS_ADDRESS SDL_AUDIODRIVER=dummy XDG_RUNTIME_DIR=RUN"
     "every game, with a user's settings file|play|SDL_AUDIODRIVER=dummy XDG_RUNTIME_DIR=RUN|[play]\nvoice=off\nhint_seconds=5\ndwell_seconds=2\nlevel=auto"
@@ -49,9 +50,36 @@ rows=(
     "the real sound driver, a runtime folder and no sound server|start|-u SDL_AUDIODRIVER -u PULSE_SERVER XDG_RUNTIME_DIR=RUN"
     "a runtime folder that is not there|start|-u SDL_AUDIODRIVER XDG_RUNTIME_DIR=RUN/gone"
     "an autolaunch bus address|start|-u XDG_RUNTIME_DIR DBUS_SESSION_BUS_ADDRESS=autolaunch:"
+    "every game under a running sound server that has no cookie|play|-u PULSE_SERVER -u PULSE_COOKIE SDL_AUDIODRIVER=pulseaudio XDG_RUNTIME_DIR=RUN|||nocookie"
 )
+# A sound server of the row's own, its home outside the folders watched; the game finds it
+# in the runtime folder, as a desktop session's.
+start_server() {
+    command -v pulseaudio >/dev/null || { echo "FAIL: pulseaudio is not installed"; exit 1; }
+    command -v pactl >/dev/null || { echo "FAIL: pactl (pulseaudio-utils) is not installed"; exit 1; }
+    mkdir -p "$work/server"
+    # No bus for it either: with a display and no bus it would start one.
+    env -u DISPLAY DBUS_SESSION_BUS_ADDRESS=disabled: HOME="$work/server" \
+        XDG_CONFIG_HOME="$work/server" XDG_RUNTIME_DIR="$work/s/run" \
+        PULSE_RUNTIME_PATH="$work/s/run/pulse" pulseaudio -n --daemonize=no --exit-idle-time=-1 \
+        --disable-shm=yes --log-target=stderr --log-level=error \
+        --load="module-null-sink sink_name=card" \
+        --load="module-native-protocol-unix auth-cookie-enabled=0" 2>"$work/server.log" &
+    server=$!
+    for _ in $(seq 100); do
+        ask_server info >/dev/null 2>&1 && return
+        sleep 0.1
+    done
+    echo "FAIL: the sound server did not start"; cat "$work/server.log"; exit 1
+}
+ask_server() {
+    HOME=$work/server XDG_CONFIG_HOME=$work/server PULSE_SERVER=unix:$work/s/run/pulse/native \
+        pactl "$@"
+}
+server=""
+trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; [ -n "$server" ] && kill "$server" 2>/dev/null; wait 2>/dev/null; rm -rf "$work"' EXIT
 for row in "${rows[@]}"; do
-    IFS='|' read -r label what environment saved pack <<<"$row"
+    IFS='|' read -r label what environment saved pack sound <<<"$row"
     rm -rf "$work/s"
     mkdir -p "$work/s/home" "$work/s/tmp" "$work/s/run"
     chmod 700 "$work/s/run"
@@ -74,9 +102,10 @@ for row in "${rows[@]}"; do
         cp "$root/voice/en/praise-1.wav" "$packs/ours/voice/en/whatisthis-question-own-1.wav"
         pack_sum=$(cd "$packs" && find . -printf '%p %s %T@\n' | sort | sha256sum)
     fi
+    if [ -n "$sound" ]; then start_server; fi
     cd "$work/s"
     # shellcheck disable=SC2086 # the row's words are env's arguments
-    env ${environment//RUN/$work/s/run} HOME=$home TMPDIR=$work/s/tmp XDG_CONFIG_HOME=$home/.config \
+    env ${environment//=RUN/=$work/s/run} HOME=$home TMPDIR=$work/s/tmp XDG_CONFIG_HOME=$home/.config \
         XDG_CACHE_HOME=$home/.cache XDG_DATA_HOME=$home/.local/share \
         strace -f -qq -o "$work/trace" \
         -e trace=execve,open,openat,creat,rename,renameat,renameat2,unlink,unlinkat,mkdir,mkdirat,rmdir,truncate,link,linkat,symlink,symlinkat,bind \
@@ -90,11 +119,20 @@ for row in "${rows[@]}"; do
     done
     [ -n "$menu" ] || { echo "FAIL ($label): the menu did not appear"; cat "$work/stderr"; exit 1; }
     sleep 2 # the music, and with it the sound output, starts
+    if [ -n "$sound" ] && ! ask_server list short sink-inputs | grep -q .; then
+        echo "FAIL ($label): nothing reached the sound server"
+        status=1
+    fi
     if [ "$what" = play ]; then play; fi
     # End the game itself (strace's child), as a logout would.
     kill -TERM "$(pgrep -P "$pid" | head -n1)"
     wait "$pid" || true
     pid=""
+    if [ -n "$server" ]; then
+        kill "$server" 2>/dev/null || true
+        wait "$server" 2>/dev/null || true
+        server=""
+    fi
     cd "$work"
 
     # Every call that could change a file, on a path in one of the folders watched.
@@ -115,7 +153,8 @@ for row in "${rows[@]}"; do
             if (changes && $0 !~ /= -1 E/ && inside(path)) print
         }' "$work/trace")
     left=$(cd "$work/s" && find . -mindepth 1 -not -path './home/.cache/fontconfig*' -not -path './home/.cache' \
-        -not -path ./home -not -path ./tmp -not -path ./run -not -path './home/.local*' |
+        -not -path ./home -not -path ./tmp -not -path ./run -not -path './home/.local*' \
+        ${sound:+-not -path './run/pulse*'} |
         grep -vxE "${saved:+./home/.config|./home/.config/vellorin|./home/.config/vellorin/vellorin.ini}" | head || true)
     if [ -n "$pack" ]; then
         grep -q "packs/ours/data\.mdb.*O_RDONLY" "$work/trace" || { echo "FAIL ($label): the session never read the pack"; status=1; }

@@ -5,10 +5,13 @@
 #include "application.h"
 #include "contentfile.h"
 #include "dbsupport.h"
+#include "guard.h"
 #include "homepage.h"
 #include "howmanyform.h"
 #include "mainform.h"
 #include "menufixture.h"
+#include "pack.h"
+#include "packthings.h"
 #include "sacform.h"
 #include "testsupport.h"
 #include "witform.h"
@@ -16,6 +19,7 @@
 
 #include <QLabel>
 #include <QRadioButton>
+#include <QThreadPool>
 #include <QtTest>
 #include <sys/stat.h>
 
@@ -312,6 +316,8 @@ private slots:
     void damagedFile();
     void damagedDatabase_data();
     void damagedDatabase();
+    void damagedDatabaseAtFirstRead_data();
+    void damagedDatabaseAtFirstRead();
     void settings_data();
     void settings();
     void hostileHomePage_data();
@@ -415,6 +421,72 @@ void TestFaults::damagedDatabase() {
     content->restore(db);
     readsAgain(reader);
     QVERIFY2(reports->reports.isEmpty(), qPrintable(reports->reports.join(u'\n')));
+}
+
+void TestFaults::damagedDatabaseAtFirstRead_data() {
+    QTest::addColumn<Reader>("reader");
+    QTest::addColumn<bool>("packDamaged");
+    QTest::addColumn<bool>("waited");
+    for (Reader r : {WitDatabase, WsDatabase})
+        for (bool pack : {false, true})
+            for (bool waited : {false, true})
+                QTest::newRow(qPrintable(
+                    QStringLiteral("%1, %2 data.mdb, %3")
+                        .arg(QLatin1String(r == WitDatabase ? "what is this" : "what sound"),
+                             QLatin1String(pack ? "the pack's" : "the game's"),
+                             QLatin1String(waited ? "after a wait" : "at once"))))
+                    << r << pack << waited;
+}
+
+// A damaged data.mdb is said at the first read of it, whenever that comes: a game opened
+// as the menu appears, while a family's pack is still being opened in the background, or
+// once that is done. The pack has one thing, played among the game's own, so every round
+// reads both databases, whichever thing it names.
+void TestFaults::damagedDatabaseAtFirstRead() {
+    QFETCH(Reader, reader);
+    QFETCH(bool, packDamaged);
+    QFETCH(bool, waited);
+    QTemporaryDir home;
+    const QString folder = home.path() + QStringLiteral("/packs/ours");
+    for (const char* file : {"images/wit/1.gif", "sound/whatsound/1.wav"}) {
+        const QString to = folder + u'/' + QLatin1String(file);
+        QVERIFY(QDir().mkpath(QFileInfo(to).path()));
+        QVERIFY(QFile::copy(content->path(QLatin1String(file)), to));
+    }
+    const QString packWords = folder + QStringLiteral("/data.mdb");
+    writeDatabase("create table wit (wit_path integer primary key, wit_name text not null);"
+                  "create table ws (ws_path integer primary key, ws_name text not null);"
+                  "insert into wit values (1, 'ours'); insert into ws values (1, 'ours');",
+                  password.toStdString(), packWords.toStdString());
+    const QString broken = packDamaged ? packWords : content->path(QStringLiteral("data.mdb"));
+    const QByteArray good = bytesOf(broken);
+    QVERIFY(QFile::resize(broken, good.size() / 2));
+    const auto packGone = qScopeGuard([] {
+        QThreadPool::globalInstance()->waitForDone();
+        setCurrentPack({});
+    });
+    setCurrentPack({folder, QStringLiteral("Ours"), QStringLiteral("en"), true});
+    ThingPool::openEarly();
+    if (waited)
+        QVERIFY(QThreadPool::globalInstance()->waitForDone(20000));
+    GameForm* game = reader == WitDatabase ? static_cast<GameForm*>(w.form_wit)
+                                           : static_cast<GameForm*>(w.form_ws);
+    const QString named = packDamaged ? packWords : QStringLiteral("data.mdb");
+    FixedClock clock(1000);
+    read(reader);
+    QVERIFY(game->isVisible());
+    QCOMPARE(reports->reports.size(), 1);
+    QVERIFY2(reports->takeOne().contains(named), qPrintable(named));
+    // The game's own words are read in every round, whichever thing is named; the pack's
+    // damage is said once.
+    for (int s = 1; s <= 12; ++s) {
+        clock.set(1000 + s);
+        runGuarded([game] { game->button_againClick(); });
+        QCOMPARE(reports->reports.size(), packDamaged ? 0 : 1);
+        if (!packDamaged)
+            QVERIFY2(reports->takeOne().contains(u"data.mdb"), qPrintable(QString::number(s)));
+    }
+    leave(reader);
 }
 
 void TestFaults::settings_data() {
