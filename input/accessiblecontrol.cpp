@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QScreen>
+#include <QWindow>
 #include <QtGui/private/qhighdpiscaling_p.h>
 
 namespace {
@@ -20,16 +21,115 @@ const char* const pressableKey = "vellorinPressable";
 const char* const windowKey = "vellorinWindow";
 QPointer<QWidget> focused;
 
-// A window that reports its place in screen pixels; everything else as Qt has it.
+const char* const stageKey = "vellorinStage";
+
+template <typename Interface> void take(QWidget* w, const char* key);
+
+// What a view shows of a window drawn smaller: the widget it holds, a window only to Qt.
+QWidget* stageIn(QObject* o) {
+    auto* view = qobject_cast<QGraphicsView*>(o);
+    if (!view || !view->scene())
+        return nullptr;
+    for (QGraphicsItem* item : view->scene()->items())
+        if (item->isWidget())
+            if (auto* proxy =
+                    qobject_cast<QGraphicsProxyWidget*>(static_cast<QGraphicsWidget*>(item));
+                proxy && proxy->widget())
+                return proxy->widget();
+    return nullptr;
+}
+
+// The stage of a window drawn smaller: its window's child.
+class AccessibleStage : public QAccessibleWidget {
+public:
+    explicit AccessibleStage(QWidget* w) : QAccessibleWidget(w, QAccessible::Client) {}
+    QRect rect() const override { return AccessibleControl::screenRect(widget()); }
+    QAccessibleInterface* parent() const override {
+        QWidget* window = AccessibleControl::shownIn(widget());
+        return window != widget() ? QAccessible::queryAccessibleInterface(window)
+                                  : QAccessibleWidget::parent();
+    }
+};
+
+// A window that reports its place in screen pixels. Drawn smaller, its controls are in a
+// stage that Qt puts in a view: the stage stands in the tree where the view is, so they
+// are the window's as at every other size.
 class AccessibleWindow : public QAccessibleWidget {
 public:
     explicit AccessibleWindow(QWidget* w)
         : QAccessibleWidget(w, qobject_cast<QDialog*>(w) ? QAccessible::Dialog
                                                          : QAccessible::Client) {}
     QRect rect() const override { return AccessibleControl::screenRect(widget()); }
+    QAccessibleInterface* child(int index) const override {
+        QAccessibleInterface* c = QAccessibleWidget::child(index);
+        if (QWidget* stage = c ? stageIn(c->object()) : nullptr) {
+            take<AccessibleStage>(stage, stageKey);
+            return QAccessible::queryAccessibleInterface(stage);
+        }
+        return c;
+    }
+    int indexOfChild(const QAccessibleInterface* c) const override {
+        if (c && c->object() && c->object()->property(stageKey).toBool())
+            for (int i = 0; i < childCount(); ++i)
+                if (QAccessibleInterface* v = QAccessibleWidget::child(i);
+                    v && stageIn(v->object()) == c->object())
+                    return i;
+        return QAccessibleWidget::indexOfChild(c);
+    }
+};
+
+// The program's windows, as Qt lists them, less the stages: they are in their windows.
+class AccessibleProgram : public QAccessibleInterface {
+public:
+    bool isValid() const override { return true; }
+    QObject* object() const override { return qApp; }
+    QWindow* window() const override { return nullptr; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* parent() const override { return nullptr; }
+    QAccessibleInterface* child(int index) const override {
+        const QObjectList list = windows();
+        return index >= 0 && index < list.size()
+                   ? QAccessible::queryAccessibleInterface(list.at(index))
+                   : nullptr;
+    }
+    int childCount() const override { return int(windows().size()); }
+    int indexOfChild(const QAccessibleInterface* c) const override {
+        return c ? int(windows().indexOf(c->object())) : -1;
+    }
+    QAccessibleInterface* focusChild() const override {
+        if (QWidget* w = QApplication::activeWindow())
+            return QAccessible::queryAccessibleInterface(w);
+        return nullptr;
+    }
+    QString text(QAccessible::Text t) const override {
+        return t == QAccessible::Name ? QCoreApplication::applicationName() : QString();
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override { return {}; }
+    QAccessible::Role role() const override { return QAccessible::Application; }
+    QAccessible::State state() const override { return {}; }
+
+private:
+    static QObjectList windows() {
+        QObjectList list;
+        for (QWindow* w : QGuiApplication::topLevelWindows()) {
+            if (w->type() == Qt::Popup || w->type() == Qt::Desktop)
+                continue;
+            QAccessibleInterface* root = w->accessibleRoot();
+            QObject* o = root ? root->object() : nullptr;
+            if (!o)
+                continue;
+            if (o->isWidgetType() && static_cast<QWidget*>(o)->graphicsProxyWidget())
+                continue;
+            list << o;
+        }
+        return list;
+    }
 };
 
 QAccessibleInterface* factory(const QString&, QObject* o) {
+    if (o && o == qApp)
+        return new AccessibleProgram;
     if (!o || !o->isWidgetType())
         return nullptr;
     auto* w = static_cast<QWidget*>(o);
@@ -37,12 +137,18 @@ QAccessibleInterface* factory(const QString&, QObject* o) {
         return new AccessibleControl(w);
     if (w->property(windowKey).toBool())
         return new AccessibleWindow(w);
+    if (w->property(stageKey).toBool())
+        return new AccessibleStage(w);
     return nullptr;
 }
 
 void installFactory() {
     static const bool installed = [] {
         QAccessible::installFactory(factory);
+        // The program's own list of windows, in place of one Qt may have made already.
+        if (QAccessibleInterface* a = QAccessible::queryAccessibleInterface(qApp);
+            a && !dynamic_cast<AccessibleProgram*>(a))
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(a));
         return true;
     }();
     Q_UNUSED(installed)

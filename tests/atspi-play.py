@@ -137,37 +137,43 @@ def count_things(dialog):
                          and showing(a))
 
 
+def play():
+    dialog = open_how_many()
+    question, n = count_things(dialog)
+    if not 1 <= n <= 10:
+        fail(f"{n} things named '{things[question]}' are shown")
+    wrong = find("push button", str(n % 10 + 1), dialog)
+    if not wrong:
+        fail(f"no number {n % 10 + 1} to press")
+    press(wrong)
+    if not until(lambda: not find("push button", str(n % 10 + 1), dialog)):
+        fail("the wrong number did not vanish")
+    if find("push button", "again", dialog):
+        fail("a wrong number rewarded")
+    press(find("push button", str(n), dialog))
+    again = until(lambda: find("push button", "again", dialog))
+    if not again:
+        fail(f"the right number {n} did not reward")
+    press(again)
+    if not until(lambda: not find("push button", "again", dialog)):
+        fail("again did not deal a new round")
+    if not until(lambda: find("push button", str(n % 10 + 1), dialog)):
+        fail("the new round does not show every number")
+    count_things(dialog)
+    press(find("push button", "exit", dialog))
+    if not until(lambda: not find("dialog", "How many game")):
+        fail("exit did not leave the game")
+    stop()
+    print(f"PASS ({case}): {question} {n}")
+
+
 # How many played by Press actions alone: a wrong number vanishes, the right one rewards,
-# again deals a new round with its own question, exit goes back to the menu.
-case = "played by actions"
-start()
-dialog = open_how_many()
-question, n = count_things(dialog)
-if not 1 <= n <= 10:
-    fail(f"{n} things named '{things[question]}' are shown")
-wrong = find("push button", str(n % 10 + 1), dialog)
-if not wrong:
-    fail(f"no number {n % 10 + 1} to press")
-press(wrong)
-if not until(lambda: not find("push button", str(n % 10 + 1), dialog)):
-    fail("the wrong number did not vanish")
-if find("push button", "again", dialog):
-    fail("a wrong number rewarded")
-press(find("push button", str(n), dialog))
-again = until(lambda: find("push button", "again", dialog))
-if not again:
-    fail(f"the right number {n} did not reward")
-press(again)
-if not until(lambda: not find("push button", "again", dialog)):
-    fail("again did not deal a new round")
-if not until(lambda: find("push button", str(n % 10 + 1), dialog)):
-    fail("the new round does not show every number")
-count_things(dialog)
-press(find("push button", "exit", dialog))
-if not until(lambda: not find("dialog", "How many game")):
-    fail("exit did not leave the game")
-stop()
-print(f"PASS ({case}): {question} {n}")
+# again deals a new round with its own question, exit goes back to the menu; drawn smaller
+# too (a 800x600 screen), where the game's controls are in a view.
+for scale in ("1", "0.75"):
+    case = f"played by actions at {scale}"
+    start(f"--scale={scale}")
+    play()
 
 # The switch ring stepping by itself: each control it is on is the focus, in ring order.
 case = "focus follows the ring"
@@ -200,7 +206,7 @@ print(f"PASS ({case}): {' '.join(after)}")
 
 # Places in screen pixels: the window where the X server has it, a number where it is
 # drawn in it.
-for scale in ("1", "1.25"):
+for scale in ("1", "1.25", "0.75"):
     case = f"places at {scale}"
     start(f"--scale={scale}")
     dialog = open_how_many()
