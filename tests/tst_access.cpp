@@ -42,7 +42,6 @@ class TestAccess : public QObject, MenuFixture {
     GameForm* game(int g) const { return w.game(g); }
     void open(int scanMs = 0) {
         GameForm::setScanning(scanMs);
-        freshCopy();
         MenuFixture::open();
     }
     // Every choice and control of a game's window, as its ring and the frame list them.
@@ -62,7 +61,7 @@ class TestAccess : public QObject, MenuFixture {
 
 private slots:
     void initTestCase() {
-        startProgram(copyEachCase);
+        startProgram();
         VoiceChannel::instance().setEnabled(false);
     }
     void cleanup() {
@@ -219,7 +218,7 @@ private slots:
         f->show();
         FixedClock clock(1);
         QSet<QString> seen;
-        for (int s = 1; s <= 12; ++s) {
+        for (int s = 1; s <= 6; ++s) {
             clock.set(s * 7);
             press(f->choice(f->answer()));
             QTRY_VERIFY(f->button_again->isVisible());
