@@ -19,9 +19,8 @@
 namespace {
 const char* const pressableKey = "vellorinPressable";
 const char* const windowKey = "vellorinWindow";
-QPointer<QWidget> focused;
-
 const char* const stageKey = "vellorinStage";
+QPointer<QWidget> focused;
 
 template <typename Interface> void take(QWidget* w, const char* key);
 
@@ -171,14 +170,8 @@ QString withoutMnemonic(const QString& text) {
     QString out;
     out.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text.at(i) == u'&') {
-            if (i + 1 < text.size() && text.at(i + 1) == u'&')
-                out += u'&';
-            ++i;
-            if (i < text.size() && text.at(i) != u'&')
-                out += text.at(i);
-            continue;
-        }
+        if (text.at(i) == u'&' && ++i == text.size())
+            break;
         out += text.at(i);
     }
     return out;
