@@ -246,6 +246,9 @@ void Tform_main::showGame(QDialog* game) {
     underGame_ = false;
     restBannerWhileUnseen();
     ring_->setClockRunning(true);
+    // The screen reader hears where the menu's ring is again.
+    if (QWidget* on = ring_->current())
+        AccessibleControl::setFocus(on);
 }
 
 void Tform_main::restBannerWhileUnseen() {

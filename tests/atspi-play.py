@@ -191,7 +191,6 @@ dialog = open_how_many()
 loop = GLib.MainLoop()
 GLib.timeout_add(4500, loop.quit)
 loop.run()
-pyatspi.Registry.deregisterEventListener(on_focus, "object:state-changed:focused")
 names = [name for role, name in focused if role == "push button"]
 if "How many" not in names:
     fail(f"the menu's ring was not the focus: {focused}")
@@ -201,6 +200,16 @@ if after[:3] != ["1", "2", "3"]:
 now = find("push button", after[-1], dialog)
 if not now or not now.getState().contains(pyatspi.STATE_FOCUSED):
     fail(f"'{after[-1]}' does not say it is focused")
+# Back in the menu, the focus is its ring's again.
+focused.clear()
+press(find("push button", "exit", dialog))
+loop = GLib.MainLoop()
+GLib.timeout_add(800, loop.quit)
+loop.run()
+pyatspi.Registry.deregisterEventListener(on_focus, "object:state-changed:focused")
+menu_names = ("How many", "What is this", "Color&Shape", "What sound")
+if not any(role == "push button" and name in menu_names for role, name in focused):
+    fail(f"the focus did not come back to the menu's ring: {focused}")
 stop()
 print(f"PASS ({case}): {' '.join(after)}")
 
