@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "mainform.h"
 
+#include "accessiblecontrol.h"
 #include "contentroot.h"
 #include "errorreport.h"
 #include "fonts.h"
@@ -146,6 +147,11 @@ Tform_main::Tform_main(QWidget* parent)
         w->setFocusPolicy(Qt::NoFocus);
     gif_banner->setAccessibleName(QStringLiteral("Vellorin"));
     BitBtn1->setAccessibleName(tr("Close"));
+    // A screen reader's Press opens a game after its call is answered, not inside it.
+    AccessibleControl::makeWindow(this);
+    for (QWidget* w : std::initializer_list<QWidget*>{gif_banner, button_g1, button_g2, button_g3,
+                                                      button_g4, BitBtn1})
+        AccessibleControl::makePressable(w);
     const KeyRing::Items items = [this] {
         return QList<QWidget*>{button_g1,  button_g2,  button_g3,  button_g4,
                                rad_music1, rad_music2, rad_music3, rad_nomusic};
@@ -240,6 +246,9 @@ void Tform_main::showGame(QDialog* game) {
     underGame_ = false;
     restBannerWhileUnseen();
     ring_->setClockRunning(true);
+    // The screen reader hears where the menu's ring is again.
+    if (QWidget* on = ring_->current())
+        AccessibleControl::setFocus(on);
 }
 
 void Tform_main::restBannerWhileUnseen() {

@@ -58,6 +58,11 @@ GameForm::GameForm(const Look& look, QWidget* parent)
       Label1(new QLabel(QCoreApplication::translate("GameForm", look.footer), this)),
       button_hear(new ClickableLabel(QStringLiteral(":/frame/hear.png"), this)),
       channel_(new SoundChannel(this)), spokenPrompt_(look.spokenPrompt) {
+    // A screen reader finds every control a push button it can press.
+    AccessibleControl::makeWindow(this);
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{button_exit, button_again, button_hear, gif_logo})
+        AccessibleControl::makePressable(w);
     setWindowTitle(QCoreApplication::translate("GameForm", look.caption));
     setModal(true);
     setFixedSize(clientWidth, clientHeight);
@@ -215,6 +220,10 @@ void GameForm::clearHint(bool fade) {
             ChoiceMark::remove(w);
     }
     hinted_.clear();
+}
+
+void GameForm::setQuestion(const QString& text) {
+    setAccessibleDescription(text);
 }
 
 void GameForm::speakPrompt() {

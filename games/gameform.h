@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "accessiblecontrol.h"
 #include "clickablelabel.h"
 #include "countdown.h"
 #include "dwell.h"
@@ -86,16 +87,23 @@ protected:
     }
     // Registers the next choice; its click runs the click rule.
     template <typename W> W* addChoice(W* w) {
+        AccessibleControl::makePressable(w);
         choices_.append(w);
         const int k = int(choices_.size());
         connect(w, &W::clicked, this, [this, k] { runChoiceClick(k); });
         return w;
     }
     // A control of the game's own in the ring, after the choices (What sound's loudspeakers).
-    void addControl(QWidget* w) { controls_.append(w); }
+    void addControl(QWidget* w) {
+        AccessibleControl::makePressable(w);
+        controls_.append(w);
+    }
     // Another part of a choice a resting pointer chooses, as a click would (What sound's
     // pictures); the keyboard ring keeps to the choice itself.
-    void addPointable(QWidget* w) { pointables_.append(w); }
+    void addPointable(QWidget* w) {
+        AccessibleControl::makePressable(w);
+        pointables_.append(w);
+    }
     // The choice a key names directly, 0 for none (How many's digits).
     virtual int choiceForKey(int key) const {
         Q_UNUSED(key);
@@ -120,6 +128,9 @@ protected:
     virtual QList<QWidget*> choiceParts(int k) const { return {choice(k)}; }
     // The round's prompt: each game names it once its round is set up.
     void setPrompt(const QString& key) { prompt_ = key; }
+    // The round's question as written ("How many apples?"), which a screen reader reads
+    // as the window's description.
+    void setQuestion(const QString& text);
     // What is said after the reward sound, before the praise.
     virtual QStringList rewardPhrases() const { return {}; }
     // Wires the frame's handlers; each window calls it at the end of its constructor.

@@ -13,6 +13,17 @@
 #include <QGuiApplication>
 #include <algorithm>
 
+namespace {
+// The question and the thing of each picture frame, written, for a screen reader.
+const char* const questions[] = {QT_TRANSLATE_NOOP("Tform_howmany", "How many apples?"),
+                                 QT_TRANSLATE_NOOP("Tform_howmany", "How many mugs?"),
+                                 QT_TRANSLATE_NOOP("Tform_howmany", "How many fish?"),
+                                 QT_TRANSLATE_NOOP("Tform_howmany", "How many flowers?")};
+const char* const things[] = {
+    QT_TRANSLATE_NOOP("Tform_howmany", "apple"), QT_TRANSLATE_NOOP("Tform_howmany", "mug"),
+    QT_TRANSLATE_NOOP("Tform_howmany", "fish"), QT_TRANSLATE_NOOP("Tform_howmany", "flower")};
+} // namespace
+
 Tform_howmany::Tform_howmany(QWidget* parent)
     : GameForm({QT_TRANSLATE_NOOP("GameForm", "How many game"),
                 QGuiApplication::palette().color(QPalette::HighlightedText),
@@ -131,14 +142,17 @@ void Tform_howmany::StartRound() {
     for (int k = upTo() + 1; k <= 10; ++k)
         img_n[k - 1]->hide();
     picture_frame_ = random(4);
-    for (TAniGIF* g : gif_ti)
+    for (TAniGIF* g : gif_ti) {
         g->Frame(static_cast<qint16>(picture_frame_));
+        g->setAccessibleName(tr(things[picture_frame_]));
+    }
     const QList<QPoint> places = layout(count_);
     for (int i = 0; i < int(places.size()); ++i) {
         gif_ti[i]->show();
         gif_ti[i]->move(places[i]);
     }
     setPrompt(voicekey::howManyQuestion(picture_frame_));
+    setQuestion(tr(questions[picture_frame_]));
 }
 
 int Tform_howmany::choiceForKey(int key) const {

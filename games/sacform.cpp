@@ -191,6 +191,13 @@ void Tform_sac::StartRound() {
     label_color1->adjustSize();
     label_shape1->setText(tr(shape_names[target_shape_]));
     label_shape1->adjustSize();
+    // Written as shown: only what the round asks for.
+    QStringList question;
+    if (find != 1)
+        question << label_color->text() + u' ' + label_color1->text();
+    if (find != 0)
+        question << label_shape->text() + u' ' + label_shape1->text();
+    setQuestion(question.join(u' '));
     setPrompt(find == 0   ? voicekey::findColor(target_color_)
               : find == 1 ? voicekey::findShape(target_shape_)
                           : voicekey::shapeColor(target_color_, target_shape_));

@@ -99,6 +99,7 @@ void Tform_wit::StartRound() {
         // Nothing can be named: no word is shown and no square can be chosen, so no
         // stale or half-read round is ever rewarded.
         label_wit->clear();
+        setQuestion(QString());
         shownKeys_.fill(0);
         for (TAniGIF* g : gif_ti)
             g->hide();
@@ -113,6 +114,7 @@ void Tform_wit::StartRound() {
     label_wit->setText(word);
     label_wit->adjustSize();
     setPrompt(voicekey::whatIsThisQuestion(item_));
+    setQuestion(word);
     // The others in order of position. Both are loaded even when one fails, so no
     // square keeps the last round's picture; a square whose picture failed is hidden.
     int items[3] = {};

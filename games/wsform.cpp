@@ -79,6 +79,8 @@ Tform_ws::Tform_ws(QWidget* parent)
             SoundChannel::setMusicUnderSound(false);
     });
     gif_yx->setAccessibleName(tr("Hear the sound again"));
+    // The question is the sound; what is written is how to hear it again.
+    setQuestion(Label2->text());
     addControl(gif_yx);
     connectFrame();
     runGuarded([this] { FormCreate(); });
@@ -179,6 +181,7 @@ void Tform_ws::StartRound() {
             labelKeys_[k] > 0 ? contentpath::whatSoundPicture(labelKeys_[k]) : QString();
         const QString problem = path.isEmpty() ? QString() : picture->loadGIF(path);
         pictureRead_[k] = !path.isEmpty() && problem.isEmpty();
+        picture->setAccessibleName(label_t[k]->text());
         picture->setVisible(label_t[k]->isVisibleTo(this) && pictureRead_[k]);
         if (!problem.isEmpty())
             addProblemOnce(failures, problem);

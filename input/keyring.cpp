@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "keyring.h"
 
+#include "accessiblecontrol.h"
 #include "clickablelabel.h"
 
 #include "restwatcher.h"
@@ -43,6 +44,8 @@ void KeyRing::ringOn(QWidget* w, bool speak) {
     if (current_)
         current_->removeEventFilter(this);
     current_ = w;
+    // A screen reader says what the ring is on, as it would of Qt's focus.
+    AccessibleControl::setFocus(w);
     if (!w) {
         hide();
         return;
@@ -197,9 +200,11 @@ bool KeyRing::ClickAnywhere::eventFilter(QObject* watched, QEvent* event) {
          type != QEvent::MouseButtonDblClick))
         return false;
     auto* ring = static_cast<KeyRing*>(parent());
-    QWidget* window = ring->window();
-    if (!ring->isScanning() || static_cast<QWidget*>(watched)->window() != window ||
-        !window->isVisible())
+    // Drawn smaller, the window shows its controls through a view: they are then in a
+    // window of their own, the stage the ring is in.
+    const QWidget* in = static_cast<QWidget*>(watched)->window();
+    if (!ring->isScanning() || (in != ring->window_ && in != ring->window()) ||
+        !ring->window_->isVisible())
         return false;
     if (type == QEvent::MouseButtonPress) {
         if (!ring->current())
@@ -220,8 +225,9 @@ void KeyRing::setClockRunning(bool running) {
 void KeyRing::advance(int ms) {
     if (!isScanning())
         return;
-    // Under a game's window the menu waits.
-    if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != window())
+    // Under a game's window the menu waits. The ring's own window is the one it was made
+    // for: drawn smaller, the ring is inside a stage that is a window only to Qt.
+    if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != window_)
         return;
     if (busy_ && busy_()) {
         // The child listens: the next step waits a whole period after the sound.

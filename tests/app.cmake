@@ -20,3 +20,10 @@ add_dependencies(tst_layers content_root content_db)
 # A family's own pack: where it is found, and its recordings over the voice.
 vellorin_test(tst_pack LIBS app)
 add_dependencies(tst_pack content_root content_db)
+# Every child plays: one switch at every size, a screen reader's Press, focus and question;
+# and the places again at 1.25.
+vellorin_test(tst_access LIBS app)
+add_dependencies(tst_access content_root content_db)
+add_test(NAME tst_access_scale125 COMMAND tst_access placesOnScreen)
+set_tests_properties(tst_access_scale125 PROPERTIES ENVIRONMENT
+    "QT_QPA_PLATFORM=offscreen;SDL_AUDIODRIVER=dummy;QT_SCALE_FACTOR=1.25;${VELLORIN_TEST_LOCALE}")

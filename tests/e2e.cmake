@@ -65,3 +65,12 @@ if(XVFB_RUN)
     set_tests_properties(e2e_levels PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy;${VELLORIN_TEST_LOCALE}"
                          TIMEOUT 180 RESOURCE_LOCK xserver)
 endif()
+# As a screen reader reaches the game, over AT-SPI in a D-Bus session of its own: How many
+# played by Press actions, the focus following the ring, places in screen pixels.
+if(XVFB_RUN)
+    add_test(NAME e2e_atspi
+             COMMAND ${XVFB_RUN} -a -s "-screen 0 1024x768x24 -noreset"
+                     ${CMAKE_CURRENT_SOURCE_DIR}/e2e-atspi.sh $<TARGET_FILE:vellorin>)
+    set_tests_properties(e2e_atspi PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy" TIMEOUT 120
+                         RESOURCE_LOCK xserver)
+endif()

@@ -1134,6 +1134,41 @@
     </message>
 </context>
 <context>
+    <name>Tform_howmany</name>
+    <message>
+        <source>How many apples?</source>
+        <translation>Wie viele Äpfel?</translation>
+    </message>
+    <message>
+        <source>How many mugs?</source>
+        <translation>Wie viele Tassen?</translation>
+    </message>
+    <message>
+        <source>How many fish?</source>
+        <translation>Wie viele Fische?</translation>
+    </message>
+    <message>
+        <source>How many flowers?</source>
+        <translation>Wie viele Blumen?</translation>
+    </message>
+    <message>
+        <source>apple</source>
+        <translation>Apfel</translation>
+    </message>
+    <message>
+        <source>mug</source>
+        <translation>Tasse</translation>
+    </message>
+    <message>
+        <source>fish</source>
+        <translation>Fisch</translation>
+    </message>
+    <message>
+        <source>flower</source>
+        <translation>Blume</translation>
+    </message>
+</context>
+<context>
     <name>Tform_main</name>
     <message>
         <source>How many</source>

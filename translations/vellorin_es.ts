@@ -1134,6 +1134,41 @@
     </message>
 </context>
 <context>
+    <name>Tform_howmany</name>
+    <message>
+        <source>How many apples?</source>
+        <translation>¿Cuántas manzanas?</translation>
+    </message>
+    <message>
+        <source>How many mugs?</source>
+        <translation>¿Cuántas tazas?</translation>
+    </message>
+    <message>
+        <source>How many fish?</source>
+        <translation>¿Cuántos peces?</translation>
+    </message>
+    <message>
+        <source>How many flowers?</source>
+        <translation>¿Cuántas flores?</translation>
+    </message>
+    <message>
+        <source>apple</source>
+        <translation>manzana</translation>
+    </message>
+    <message>
+        <source>mug</source>
+        <translation>taza</translation>
+    </message>
+    <message>
+        <source>fish</source>
+        <translation>pez</translation>
+    </message>
+    <message>
+        <source>flower</source>
+        <translation>flor</translation>
+    </message>
+</context>
+<context>
     <name>Tform_main</name>
     <message>
         <source>How many</source>

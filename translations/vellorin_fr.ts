@@ -1134,6 +1134,41 @@
     </message>
 </context>
 <context>
+    <name>Tform_howmany</name>
+    <message>
+        <source>How many apples?</source>
+        <translation>Combien de pommes&#xa0;?</translation>
+    </message>
+    <message>
+        <source>How many mugs?</source>
+        <translation>Combien de tasses&#xa0;?</translation>
+    </message>
+    <message>
+        <source>How many fish?</source>
+        <translation>Combien de poissons&#xa0;?</translation>
+    </message>
+    <message>
+        <source>How many flowers?</source>
+        <translation>Combien de fleurs&#xa0;?</translation>
+    </message>
+    <message>
+        <source>apple</source>
+        <translation>pomme</translation>
+    </message>
+    <message>
+        <source>mug</source>
+        <translation>tasse</translation>
+    </message>
+    <message>
+        <source>fish</source>
+        <translation>poisson</translation>
+    </message>
+    <message>
+        <source>flower</source>
+        <translation>fleur</translation>
+    </message>
+</context>
+<context>
     <name>Tform_main</name>
     <message>
         <source>How many</source>
