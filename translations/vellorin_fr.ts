@@ -41,6 +41,10 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>et %1 de plus</translation>
+    </message>
 </context>
 <context>
     <name>GameForm</name>
