@@ -581,6 +581,33 @@
     </message>
 </context>
 <context>
+    <name>Scaling</name>
+    <message>
+        <source>48 to 384</source>
+        <translation>de 48 a 384</translation>
+    </message>
+    <message>
+        <source>0.5 to 4 for each screen</source>
+        <translation>de 0.5 a 4 para cada pantalla</translation>
+    </message>
+    <message>
+        <source>0.5 to 4</source>
+        <translation>de 0.5 a 4</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is not used: it accepts %3; the game is drawn at the size that fits the screen</source>
+        <translation>%1 «%2» no se usa: acepta %3; el juego se dibuja al tamaño que cabe en la pantalla</translation>
+    </message>
+    <message>
+        <source>%1 would make the windows larger than the screen: the game is drawn at the largest size that fits</source>
+        <translation>%1 haría las ventanas más grandes que la pantalla: el juego se dibuja al mayor tamaño que cabe</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s scaling</source>
+        <translation>El escalado del escritorio</translation>
+    </message>
+</context>
+<context>
     <name>Settings</name>
     <message>
         <source>Cannot read %1: %2</source>
