@@ -11,6 +11,7 @@
 #include "options.h"
 #include "pack.h"
 #include "packthings.h"
+#include "placement.h"
 #include "platformerror.h"
 #include "sacform.h"
 #include "screenpolicy.h"
@@ -172,6 +173,8 @@ int runApplication(const QStringList& arguments, const std::function<QStringList
                                              windows.form_sac, windows.form_wit, windows.form_ws})
             keeper->manage(w);
         QObject::connect(keeper.get(), &WindowKeeper::unlocked, [] { QApplication::exit(0); });
+        // The menu centred itself at its own size; drawn smaller, it centres again.
+        centreOnScreen(windows.form_main);
     } catch (const std::exception& e) {
         reportError(QString::fromUtf8(e.what()));
         return 1;

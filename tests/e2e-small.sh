@@ -31,6 +31,10 @@ if [ "${1:-}" = --inner ]; then # inside one X server: the two pictures, and the
         eval "$(again xdotool getwindowgeometry --shell "$w")"
         [ "$X" -ge 0 ] && [ "$Y" -ge 0 ] && [ $((X + WIDTH)) -le "$sw" ] && [ $((Y + HEIGHT)) -le "$sh" ] ||
             fail "a window at $X,$Y ${WIDTH}x$HEIGHT leaves the ${sw}x$sh screen"
+        # In the middle of the screen, at the size it is drawn at.
+        dx=$((2 * X + WIDTH - sw)) dy=$((2 * Y + HEIGHT - sh))
+        [ "${dx#-}" -le 2 ] && [ "${dy#-}" -le 2 ] ||
+            fail "a window at $X,$Y ${WIDTH}x$HEIGHT is not in the middle of the ${sw}x$sh screen"
     done
     kill "$pid"
     exit 0
