@@ -139,5 +139,29 @@ if [ "$sw" -le 1024 ] && [ "$sh" -le 768 ]; then
         echo "ok: $environment, drawn at $want"
     done
 fi
+
+# A report of many problems, or of one very long one, lies on the screen, and its OK
+# answers. Before, a damaged settings file gave a report 512x7403.
+user=1
+reports=0
+for kind in many long; do
+    mkdir -p "$home/config/vellorin"
+    if [ $kind = many ]; then
+        { echo "[play]"; for i in $(seq 200); do echo "lokc$i=on"; done; } >"$home/config/vellorin/vellorin.ini"
+    else
+        { echo "[play]"; printf 'scale=%s\n' "$(head -c 30000 /dev/zero | tr '\0' 'x')"; } >"$home/config/vellorin/vellorin.ini"
+    fi
+    start
+    window '^Vellorin 1\.0$' >/dev/null || fail "no menu"
+    sleep 1.5
+    [ "$(titled | wc -l)" -eq 2 ] || fail "$kind problems: no report"
+    for w in $(titled); do inside "$w" || fail "$kind problems: a window at $(geometry "$w") leaves the screen"; done
+    xdotool key Return
+    sleep 0.8
+    [ "$(titled | wc -l)" -eq 1 ] || fail "$kind problems: the report's OK did not answer"
+    stop
+    reports=$((reports + 1))
+done
+rm -r "$home/config/vellorin"
 user=2
-echo "PASS ($sw x $sh): scale $scale with QT_SCALE_FACTOR=2, scaled clicks, full screen at $fit, $checked environments too large for the screen"
+echo "PASS ($sw x $sh): scale $scale with QT_SCALE_FACTOR=2, scaled clicks, full screen at $fit, $checked environments too large for the screen, $reports long reports"
