@@ -42,7 +42,7 @@ bool fitsWhole(const QString& text, const QFontMetrics& fm, int width, int heigh
 }
 
 // The box shows the first lines and how many more; the list under them holds it all.
-void showInPart(QMessageBox& box, QLabel* label, const QString& text, int width, QSize screen) {
+void showFirstLines(QMessageBox& box, QLabel* label, const QString& text, int width, QSize screen) {
     const QStringList lines = text.split(u'\n');
     const QFontMetrics fm(label->font());
     QStringList first;
@@ -52,6 +52,11 @@ void showInPart(QMessageBox& box, QLabel* label, const QString& text, int width,
         first << withFullStop(QCoreApplication::translate("ErrorReport", "and %1 more").arg(more));
     box.setText(first.join(u'\n'));
 
+    // Under the first lines, beside the icon, above the button: Qt's box keeps its
+    // second row for a text of its own, which these reports have not.
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid)
+        return;
     auto* list = new QPlainTextEdit(&box);
     list->setObjectName(QStringLiteral("report"));
     list->setReadOnly(true);
@@ -61,11 +66,6 @@ void showInPart(QMessageBox& box, QLabel* label, const QString& text, int width,
     const int frame = 2 * list->frameWidth() + 2 * int(list->document()->documentMargin());
     list->setFixedHeight(std::min(listRows * listFont.lineSpacing(), screen.height() / 3) + frame);
     list->setMinimumWidth(width);
-    // Under the first lines, beside the icon, above the button: Qt's box keeps its
-    // second row for a text of its own, which these reports have not.
-    auto* grid = qobject_cast<QGridLayout*>(box.layout());
-    if (!grid)
-        return;
     int row = 0, column = 0, rows = 0, columns = 0;
     grid->getItemPosition(grid->indexOf(label), &row, &column, &rows, &columns);
     grid->addWidget(list, row + 1, column, 1, 1);
@@ -108,7 +108,7 @@ void reportError(const QString& message) {
     if (fitsWhole(text, QFontMetrics(label->font()), width, height))
         box.setText(text);
     else
-        showInPart(box, label, text, width, available);
+        showFirstLines(box, label, text, width, available);
     box.exec();
 }
 
