@@ -11,6 +11,7 @@
 #include "options.h"
 #include "pack.h"
 #include "packthings.h"
+#include "placement.h"
 #include "platformerror.h"
 #include "sacform.h"
 #include "screenpolicy.h"
@@ -25,6 +26,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QTranslator>
+#include <qpa/qplatformscreen.h>
 
 GameForm* Windows::game(int place) const {
     GameForm* const games[] = {form_howmany, form_wit, form_sac, form_ws};
@@ -141,12 +143,23 @@ int runApplication(const QStringList& arguments, const std::function<QStringList
             // In full screen an automatic size fills the screen; in a window it leaves room.
             // Full screen is fitted in the screen's own pixels, so it covers them exactly.
             const qreal ratio = s->devicePixelRatio();
-            const QSize device(qRound(s->geometry().width() * ratio),
-                               qRound(s->geometry().height() * ratio));
-            const double factor =
+            const QSize device = s->handle()->geometry().size();
+            const double wanted =
                 full && options.scale == 0
                     ? screenscale::fitting(device) / ratio
                     : screenscale::choose(options.scale, s->availableGeometry().size());
+            // Whatever the environment's scaling, every window fits the screen.
+            const double factor = screenscale::withinScreen(
+                wanted, ratio, full ? device : s->handle()->availableGeometry().size());
+            if (factor < wanted) {
+                const QString asked = screenscale::environmentScaling();
+                reports << QCoreApplication::translate(
+                               "Scaling", "%1 would make the windows larger than the screen: "
+                                          "the game is drawn at the largest size that fits")
+                               .arg(asked.isEmpty() ? QCoreApplication::translate(
+                                                          "Scaling", "The desktop's scaling")
+                                                    : asked);
+            }
             if (!screenscale::apply(factor))
                 reports << QCoreApplication::translate(
                                "Options", "The game cannot be drawn at %1 with this Qt "
@@ -160,6 +173,8 @@ int runApplication(const QStringList& arguments, const std::function<QStringList
                                              windows.form_sac, windows.form_wit, windows.form_ws})
             keeper->manage(w);
         QObject::connect(keeper.get(), &WindowKeeper::unlocked, [] { QApplication::exit(0); });
+        // The menu centred itself at its own size; drawn smaller, it centres again.
+        centreOnScreen(windows.form_main);
     } catch (const std::exception& e) {
         reportError(QString::fromUtf8(e.what()));
         return 1;

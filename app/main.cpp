@@ -2,11 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "application.h"
 #include "options.h"
+#include "screenpolicy.h"
 #include "soundserver.h"
 
 #include <QApplication>
 #include <QFileInfo>
-#include <cmath>
 #include <optional>
 #if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
 #include <sys/stat.h>
@@ -60,21 +60,6 @@ QString notADesktop() {
             return name.isEmpty() ? entry : name;
     }
     return {};
-}
-
-// Qt takes QT_SCALE_FACTOR as it starts. One outside the sizes the game is drawn at
-// makes windows larger than any screen, or none at all: the game then fits the screen.
-// Gives the value set aside, empty when it is used.
-QString checkScaleFactor() {
-    if (!qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
-        return {};
-    const QString value = qEnvironmentVariable("QT_SCALE_FACTOR");
-    bool number = false;
-    const double factor = value.trimmed().toDouble(&number);
-    if (number && std::isfinite(factor) && factor >= 0.5 && factor <= 4)
-        return {};
-    qunsetenv("QT_SCALE_FACTOR");
-    return value.trimmed().isEmpty() ? QString() : value;
 }
 
 // The game needs no bus. A bus that runs is kept (screen readers come through it), but
@@ -153,7 +138,9 @@ int main(int argc, char** argv) {
                      platform.toLocal8Bit().constData());
         return 1;
     }
-    const QString unusedScaleFactor = checkScaleFactor();
+    // Scaling that would make windows larger than any screen is set aside before Qt
+    // reads it, and said once the game's language is known.
+    const auto unusedScaling = screenscale::setAsideScaling();
     keepToRunningBus();
     qtHandler = qInstallMessageHandler(startupMessage);
     // Qt sees none of the arguments: the game takes only its own (a style sheet, a window
@@ -170,13 +157,6 @@ int main(int argc, char** argv) {
     noRuntimeFolder.reset();
 #endif
     qInstallMessageHandler(qtHandler);
-    return runApplication(arguments, [unusedScaleFactor] {
-        if (unusedScaleFactor.isEmpty())
-            return QStringList();
-        return QStringList{QCoreApplication::translate("Options",
-                                                       "QT_SCALE_FACTOR \"%1\" is not used: it "
-                                                       "accepts 0.5 to 4; the game is drawn at "
-                                                       "the size that fits the screen")
-                               .arg(unusedScaleFactor)};
-    });
+    return runApplication(arguments,
+                          [unusedScaling] { return screenscale::unusedScaling(unusedScaling); });
 }

@@ -42,9 +42,12 @@ double choose(double requested, QSize available) {
     const double share = requested > 0 ? 1.0 : 0.85;
     while (f > 0.5 && !fits(f, available, share))
         f -= 0.25;
-    // A small screen that holds a game window whole shows it at its own size.
-    if (requested == 0 && f < 1 && fits(1, available, 1.0))
+    // A small screen shows the game as large as it holds it whole, up to its own size.
+    if (requested == 0 && f < 1) {
         f = 1;
+        while (f > 0.5 && !fits(f, available, 1.0))
+            f -= 0.25;
+    }
     return f;
 }
 
@@ -64,6 +67,75 @@ double fitting(QSize screen) {
     return 1;
 }
 
+double withinScreen(double factor, double ratio, QSize area) {
+    if (fits(factor * ratio, area, 1.0))
+        return factor;
+    double device = 4;
+    while (device > 0.5 && !fits(device, area, 1.0))
+        device -= 0.25;
+    return std::min(factor, device / ratio);
+}
+
+QList<QPair<QString, QString>> setAsideScaling() {
+    const auto factor = [](QStringView value) {
+        bool number = false;
+        const double f = value.trimmed().toDouble(&number);
+        return number && std::isfinite(f) && f >= 0.5 && f <= 4;
+    };
+    // Each screen's factor, alone or after its name ("HDMI-1=2;DP-1=1").
+    const auto screenFactors = [&factor](const QString& value) {
+        for (const QString& entry : value.split(u';', Qt::SkipEmptyParts))
+            if (!factor(QStringView(entry).mid(entry.lastIndexOf(u'=') + 1)))
+                return false;
+        return true;
+    };
+    const auto dpi = [](const QString& value) {
+        bool number = false;
+        const int d = value.trimmed().toInt(&number);
+        return number && d >= 48 && d <= 384;
+    };
+    QList<QPair<QString, QString>> setAside;
+    const auto check = [&setAside](const char* name, auto usable) {
+        if (!qEnvironmentVariableIsSet(name))
+            return;
+        const QString value = qEnvironmentVariable(name);
+        if (usable(value))
+            return;
+        qunsetenv(name);
+        // An empty one asked for nothing.
+        if (!value.trimmed().isEmpty())
+            setAside.append({QString::fromLatin1(name), value});
+    };
+    check("QT_SCALE_FACTOR", [&factor](const QString& v) { return factor(v); });
+    check("QT_SCREEN_SCALE_FACTORS", screenFactors);
+    check("QT_FONT_DPI", dpi);
+    return setAside;
+}
+
+QStringList unusedScaling(const QList<QPair<QString, QString>>& setAside) {
+    QStringList said;
+    for (const auto& [name, value] : setAside) {
+        const QString accepts =
+            name == u"QT_FONT_DPI" ? QCoreApplication::translate("Scaling", "48 to 384")
+            : name == u"QT_SCREEN_SCALE_FACTORS"
+                ? QCoreApplication::translate("Scaling", "0.5 to 4 for each screen")
+                : QCoreApplication::translate("Scaling", "0.5 to 4");
+        said << QCoreApplication::translate("Scaling",
+                                            "%1 \"%2\" is not used: it accepts %3; the game "
+                                            "is drawn at the size that fits the screen")
+                    .arg(name, value, accepts);
+    }
+    return said;
+}
+
+QString environmentScaling() {
+    QStringList asked;
+    for (const char* name : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_FONT_DPI"})
+        if (const QString value = qEnvironmentVariable(name); !value.trimmed().isEmpty())
+            asked << QStringLiteral("%1 \"%2\"").arg(QLatin1String(name), value);
+    return asked.join(QStringLiteral(", "));
+}
+
 bool tookFactor(double before, double after, double inForce, double wanted) {
     return std::abs(after - before / inForce * wanted) < 1e-6 * std::max(1.0, after);
 }
@@ -72,26 +144,33 @@ bool apply(double factor) {
     // Qt's own factor, the one QT_SCALE_FACTOR sets: fonts, pictures at their
     // resolution, painting and input all follow it. It can only be set from inside
     // the program through this private call, and only while no window exists. It
-    // replaces a QT_SCALE_FACTOR given by the user, whose screen sizes the game's factor
-    // was chosen in, so that one stays on top.
-    bool given = false;
-    const double user = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&given);
-    const bool userSet = given && user > 0;
-    const double total = userSet ? user * factor : factor;
-    // Qt's factor as it stands: the user's at start, then the last one set here.
-    static double inForce = userSet ? user : 1.0;
+    // replaces a QT_SCALE_FACTOR given by the user, and multiplies the screen's own
+    // (QT_SCREEN_SCALE_FACTORS, the desktop's DPI): the game's factor was chosen in the
+    // screen sizes all of them gave, so they are kept under it.
     const QScreen* screen = QGuiApplication::primaryScreen();
+    // The environment's scaling as Qt started: its factor, and the device pixels a pixel.
+    static const double userFactor = [] {
+        bool given = false;
+        const double user = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&given);
+        return given && user > 0 ? user : 1.0;
+    }();
+    static const double startRatio = screen ? screen->devicePixelRatio() : userFactor;
+    // Qt's factor as it stands: the user's at start, then the last one set here.
+    static double inForce = userFactor;
+    const double device = startRatio * factor;
+    // Qt's painter draws nothing at less than a device pixel a pixel: there the keeper
+    // draws the rest.
+    const double wanted = userFactor * std::max(1.0, device) / startRatio;
     const double before = screen ? screen->devicePixelRatio() : 1.0;
-    QHighDpiScaling::setGlobalFactor(std::max(1.0, total));
+    QHighDpiScaling::setGlobalFactor(wanted);
     // A private call may change with Qt: if the screen did not follow, the game is drawn
     // at Qt's own size, whole and never in part.
-    if (screen && !tookFactor(before, screen->devicePixelRatio(), inForce, std::max(1.0, total))) {
+    if (screen && !tookFactor(before, screen->devicePixelRatio(), inForce, wanted)) {
         belowOne = 1;
         return false;
     }
-    inForce = std::max(1.0, total);
-    // Qt's painter draws nothing at less than a device pixel a pixel.
-    belowOne = std::min(1.0, total);
+    inForce = wanted;
+    belowOne = std::min(1.0, device);
     return true;
 }
 

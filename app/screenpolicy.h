@@ -6,9 +6,11 @@
 #include <QHash>
 #include <QList>
 #include <QObject>
+#include <QPair>
 #include <QPointer>
 #include <QSet>
 #include <QSize>
+#include <QStringList>
 #include <QTimer>
 
 class QKeyEvent;
@@ -22,15 +24,32 @@ namespace screenscale {
 inline constexpr QSize largestWindow{782, 460};
 // The factor for `requested` (0: auto) on a free screen area of this size, in steps of
 // 0.25 from 0.5: auto is the largest at which a game window takes at most 85 % of the
-// area, and 1 where that is smaller but the window fits whole at 1; a requested factor
-// is lowered until the window fits the area whole.
+// area and, where that is below 1, the largest up to 1 at which the window fits whole;
+// a requested factor is lowered until the window fits the area whole.
 double choose(double requested, QSize available);
 // The factor that fits the largest window into a screen of this size whole (full
 // screen), not in steps. From 1 up it is one at which the screen is a whole number of
 // the program's pixels each way, so a window covering it covers it exactly.
 double fitting(QSize screen);
-// Draws the whole program at this factor; before any window exists. False when Qt did
-// not take it: the program is then drawn at Qt's own size (1, or QT_SCALE_FACTOR's).
+// The environment's scaling (QT_SCALE_FACTOR, QT_SCREEN_SCALE_FACTORS, QT_FONT_DPI, the
+// desktop's own) draws `ratio` device pixels a pixel, and `area` is what the windows
+// may take, in device pixels. The factor on top of that scaling: `factor` where the
+// largest window fits the area whole at it; else lowered to draw the window at the
+// largest step of 0.25 device pixels a pixel that fits (0.5 at the least).
+double withinScreen(double factor, double ratio, QSize area);
+// Qt reads its scaling from the environment as it starts; a factor outside 0.5 to 4 (a
+// QT_FONT_DPI outside 48 to 384) makes windows larger than any screen, or none at all
+// (a screen of no pixels). Before Qt starts, each variable holding one is removed;
+// gives the name and the value of each.
+QList<QPair<QString, QString>> setAsideScaling();
+// What the one report at start says of them, in the game's language.
+QStringList unusedScaling(const QList<QPair<QString, QString>>& setAside);
+// The scaling the environment asks for, as it is written there (QT_SCALE_FACTOR "2"),
+// empty when it asks for none.
+QString environmentScaling();
+// Draws the whole program at this factor on top of the environment's scaling as Qt
+// started; before any window exists. False when Qt did not take it: the program is then
+// drawn at Qt's own size (the environment's).
 bool apply(double factor);
 // Whether the screen's pixel ratio moved from `before`, at Qt's factor `inForce`, to
 // `after` at `wanted`.

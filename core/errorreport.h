@@ -9,7 +9,8 @@
 // empty and its last character sorts after '.'.
 QString withFullStop(const QString& message);
 
-// The standard error report: a critical message box captioned with the title.
+// The standard error report: a critical message box captioned with the title. One too
+// long for the screen shows its first lines, and the whole in a list that scrolls.
 void reportError(const QString& message);
 
 // Tests record reports instead of showing a modal box; an empty function restores the box.

@@ -4,6 +4,9 @@ vellorin_test(tst_mainform LIBS app)
 add_dependencies(tst_mainform content_root content_db)
 vellorin_test(tst_screen LIBS app)
 add_dependencies(tst_screen content_root content_db)
+add_test(NAME tst_screen_environment COMMAND tst_screen drawnOnTheEnvironmentsScaling)
+set_tests_properties(tst_screen_environment PROPERTIES ENVIRONMENT
+    "QT_QPA_PLATFORM=offscreen;SDL_AUDIODRIVER=dummy;QT_SCALE_FACTOR=1.5;QT_SCREEN_SCALE_FACTORS=2;${VELLORIN_TEST_LOCALE};${VELLORIN_TEST_CONFIG}")
 # The language: from the locale or the setting, in the menu, the games, the words and the voice.
 vellorin_test(tst_language LIBS app)
 add_dependencies(tst_language content_root content_db)

@@ -2,10 +2,10 @@
 # SPDX-FileCopyrightText: 2026 The Vellorin developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Small screens: on X servers of 1024x768, 800x600 and 640x480 the menu and How many are
-# drawn whole, on the screen, at the automatic scale (1, 1 and 0.5); scaled back, each
-# region holding controls matches the 1024x768 picture. The regions are the controls
-# that do not change between starts (the banner, the sun, the logo and the counted
-# things do). Needs Xvfb and ImageMagick.
+# drawn whole, on the screen, at the automatic scale (1, 1 and 0.75: the largest that
+# fits whole); scaled back, each region holding controls matches the 1024x768 picture.
+# The regions are the controls that do not change between starts (the banner, the sun,
+# the logo and the counted things do). Needs Xvfb and ImageMagick.
 #
 #   e2e-small.sh PROGRAM SCREENSHOT-FOLDER
 set -euo pipefail
@@ -31,6 +31,10 @@ if [ "${1:-}" = --inner ]; then # inside one X server: the two pictures, and the
         eval "$(again xdotool getwindowgeometry --shell "$w")"
         [ "$X" -ge 0 ] && [ "$Y" -ge 0 ] && [ $((X + WIDTH)) -le "$sw" ] && [ $((Y + HEIGHT)) -le "$sh" ] ||
             fail "a window at $X,$Y ${WIDTH}x$HEIGHT leaves the ${sw}x$sh screen"
+        # In the middle of the screen, at the size it is drawn at.
+        dx=$((2 * X + WIDTH - sw)) dy=$((2 * Y + HEIGHT - sh))
+        [ "${dx#-}" -le 2 ] && [ "${dy#-}" -le 2 ] ||
+            fail "a window at $X,$Y ${WIDTH}x$HEIGHT is not in the middle of the ${sw}x$sh screen"
     done
     kill "$pid"
     exit 0
@@ -71,14 +75,17 @@ worst() { # picture reference logical-width regions background-x,y
     local w h f worst=0 d b r x y rw rh bg
     read -r w h < <(identify -format '%w %h\n' "$1")
     f=$(echo "scale=6; $w / $3" | bc)
-    convert "$2" -resize "${w}x${h}!" "$shots/reference.png"
+    # Both a little blurred: at a factor between halves a control's place rounds a pixel
+    # either way, which moves thin text a pixel and is no fault.
+    convert "$2" -resize "${w}x${h}!" -blur 0x1 "$shots/reference.png"
+    convert "$1" -blur 0x1 "$shots/shot.png"
     IFS=, read -r x y <<<"$5"
     bg=$(convert "$shots/reference.png" -format "%[pixel:p{$(echo "$x * $f" | bc | cut -d. -f1),$(echo "$y * $f" | bc | cut -d. -f1)}]" info:)
     convert "$shots/reference.png" -fill "$bg" -colorize 100 "$shots/bare.png"
     for r in $4; do
         IFS=, read -r x y rw rh <<<"$r"
         geometry="$(echo "$rw * $f" | bc | cut -d. -f1)x$(echo "$rh * $f" | bc | cut -d. -f1)+$(echo "$x * $f" | bc | cut -d. -f1)+$(echo "$y * $f" | bc | cut -d. -f1)"
-        d=$(mae "$1[$geometry]" "$shots/reference.png[$geometry]")
+        d=$(mae "$shots/shot.png[$geometry]" "$shots/reference.png[$geometry]")
         b=$(mae "$shots/bare.png[$geometry]" "$shots/reference.png[$geometry]")
         [ -n "$d" ] && [ -n "$b" ] || { echo "the $r region could not be compared"; return; }
         worst=$(echo "scale=4; s = $d / $b; if (s > $worst) s else $worst" | bc -l)
@@ -97,4 +104,6 @@ for size in 800x600 640x480; do
 done
 read -r w h < <(identify -format '%w %h\n' "$shots/640x480/game.png")
 [ "$w" -le 640 ] && [ "$h" -le 480 ] || fail "How many is ${w}x$h on 640x480"
-echo "PASS: the menu and How many drawn whole at 1024x768, 800x600 and 640x480"
+# 0.75, the largest that fits whole, and not smaller.
+[ "$w" -ge 586 ] && [ "$w" -le 587 ] && [ "$h" -eq 345 ] || fail "How many is ${w}x$h on 640x480, not at 0.75"
+echo "PASS: the menu and How many drawn whole at 1024x768, 800x600 and 640x480 (at 0.75)"

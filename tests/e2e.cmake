@@ -5,7 +5,9 @@ if(XVFB_RUN)
     foreach(test_and_script "e2e_start:e2e-start.sh:120:1024x768"
                             "e2e_nothing_written:nothing-written.sh:420:1024x768"
                             "e2e_screen_laptop:e2e-screen.sh:120:1920x1080"
-                            "e2e_screen_small:e2e-screen.sh:120:1280x800")
+                            "e2e_screen_small:e2e-screen.sh:120:1280x800"
+                            "e2e_screen_1024x768:e2e-screen.sh:240:1024x768"
+                            "e2e_screen_800x600:e2e-screen.sh:240:800x600")
         string(REPLACE ":" ";" parts ${test_and_script})
         list(GET parts 0 name)
         list(GET parts 1 script)

@@ -62,6 +62,8 @@ TileDifference worstTile(const QImage& a, const QImage& b) {
 class TestScreen : public QObject, MenuFixture {
     Q_OBJECT
 
+    double startRatio = 1;
+
     // The menu and the four games as drawn at this factor, in device pixels.
     QList<QImage> shots(double factor) {
         screenscale::apply(factor);
@@ -120,7 +122,11 @@ private slots:
         QVERIFY(!screenscale::tookFactor(2, 2, 2, 1));
     }
     // One copy for every case, each case's changes undone after it.
-    void initTestCase() { startProgram(); }
+    void initTestCase() {
+        // Before the game's factor is first set: the environment's alone.
+        startRatio = QGuiApplication::primaryScreen()->devicePixelRatio();
+        startProgram();
+    }
     void cleanupTestCase() { content.reset(); }
     void init() {
         setSecondsClock({});
@@ -142,7 +148,11 @@ private slots:
         QTest::newRow("auto, 4K") << 0.0 << QSize(3840, 2110) << 3.75;
         QTest::newRow("auto, 800x600: a game fits whole at 1") << 0.0 << QSize(800, 570) << 1.0;
         QTest::newRow("auto, 800x600 under a tall panel") << 0.0 << QSize(800, 450) << 0.75;
-        QTest::newRow("auto, 640x480: smaller, never below 0.5") << 0.0 << QSize(640, 450) << 0.5;
+        QTest::newRow("auto, 640x480: the largest that fits whole")
+            << 0.0 << QSize(640, 450) << 0.75;
+        QTest::newRow("auto, 640x480 under a tall panel") << 0.0 << QSize(640, 340) << 0.5;
+        QTest::newRow("auto, smaller than a game at 0.5: never below")
+            << 0.0 << QSize(320, 240) << 0.5;
         QTest::newRow("asked for, and it fits") << 1.5 << QSize(1920, 1050) << 1.5;
         QTest::newRow("asked for, too large: the largest that fits")
             << 2.0 << QSize(1280, 770) << 1.5;
@@ -152,6 +162,128 @@ private slots:
         QFETCH(QSize, available);
         QFETCH(double, factor);
         QCOMPARE(screenscale::choose(requested, available), factor);
+    }
+
+    // Whatever the environment's scaling, the largest window fits the screen: where it
+    // would not at the factor chosen on top of it, the factor is lowered to the largest
+    // step of device pixels that fits. Before, QT_SCALE_FACTOR=4 gave How many 1564x920
+    // on 1024x768, and QT_SCREEN_SCALE_FACTORS=16 a menu 3744x2720.
+    void withinScreen_data() {
+        QTest::addColumn<double>("factor"); // what choose gives in the environment's pixels
+        QTest::addColumn<double>("ratio");  // the environment's device pixels a pixel
+        QTest::addColumn<QSize>("area");    // in device pixels
+        QTest::addColumn<double>("device"); // what the windows are drawn at
+        QTest::newRow("no scaling: kept") << 1.0 << 1.0 << QSize(1024, 740) << 1.0;
+        QTest::newRow("a desktop at 2 on 4K: kept") << 1.75 << 2.0 << QSize(3840, 2110) << 3.5;
+        QTest::newRow("QT_SCALE_FACTOR=2 on 1024x768: fits at 1, kept")
+            << 0.5 << 2.0 << QSize(1024, 740) << 1.0;
+        QTest::newRow("QT_SCALE_FACTOR=4 on 1024x768") << 0.5 << 4.0 << QSize(1024, 740) << 1.25;
+        QTest::newRow("QT_SCALE_FACTOR=4 on 800x600") << 0.5 << 4.0 << QSize(800, 570) << 1.0;
+        QTest::newRow("QT_SCREEN_SCALE_FACTORS=16 on 1024x768")
+            << 0.5 << 16.0 << QSize(1024, 768) << 1.25;
+        QTest::newRow("QT_FONT_DPI=384 and QT_SCALE_FACTOR=4 on 800x600")
+            << 0.5 << 16.0 << QSize(800, 600) << 1.0;
+        QTest::newRow("640x480 at 4") << 0.5 << 4.0 << QSize(640, 480) << 0.75;
+        QTest::newRow("a screen smaller than a game at 0.5: 0.5")
+            << 0.5 << 4.0 << QSize(320, 240) << 0.5;
+        QTest::newRow("never raised") << 0.25 << 1.0 << QSize(300, 200) << 0.25;
+    }
+    void withinScreen() {
+        QFETCH(double, factor);
+        QFETCH(double, ratio);
+        QFETCH(QSize, area);
+        QFETCH(double, device);
+        const double f = screenscale::withinScreen(factor, ratio, area);
+        QCOMPARE(f * ratio, device);
+    }
+
+    // Drawn on top of the environment's scaling, the program takes the device pixels a
+    // pixel it is asked for, and Qt's own ratio never goes below 1. Run once more with
+    // the screen's factor at 2 (QT_SCREEN_SCALE_FACTORS), which the game's goes on.
+    void drawnOnTheEnvironmentsScaling() {
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        for (double f : {1.0, 0.5, 2.0, 1.25 / 16, 0.3125, 3.0, 1.0}) {
+            QVERIFY2(screenscale::apply(f), qPrintable(QString::number(f)));
+            QCOMPARE(screen->devicePixelRatio() * screenscale::drawnBelowOne(), startRatio * f);
+            QVERIFY(screen->devicePixelRatio() >= 1);
+            QCOMPARE(screenscale::drawnBelowOne(), std::min(1.0, startRatio * f));
+        }
+        screenscale::apply(1);
+    }
+
+    // Before Qt starts, scaling no screen can show is removed from the environment and
+    // said once, naming it, its value and what it accepts; the rest is Qt's as it was.
+    void scalingSetAside_data() {
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<QByteArray>("value");
+        QTest::addColumn<bool>("kept");
+        QTest::addColumn<QString>("accepts"); // empty: nothing said
+        const QString factor = QStringLiteral("it accepts 0.5 to 4;");
+        const QString each = QStringLiteral("it accepts 0.5 to 4 for each screen;");
+        const QString dpi = QStringLiteral("it accepts 48 to 384;");
+        QTest::newRow("QT_SCALE_FACTOR 2")
+            << QByteArray("QT_SCALE_FACTOR") << QByteArray("2") << true << QString();
+        QTest::newRow("QT_SCALE_FACTOR 100")
+            << QByteArray("QT_SCALE_FACTOR") << QByteArray("100") << false << factor;
+        QTest::newRow("QT_SCALE_FACTOR nan")
+            << QByteArray("QT_SCALE_FACTOR") << QByteArray("nan") << false << factor;
+        QTest::newRow("QT_SCALE_FACTOR empty")
+            << QByteArray("QT_SCALE_FACTOR") << QByteArray(" ") << false << QString();
+        QTest::newRow("QT_SCREEN_SCALE_FACTORS by order")
+            << QByteArray("QT_SCREEN_SCALE_FACTORS") << QByteArray("2;1;") << true << QString();
+        QTest::newRow("QT_SCREEN_SCALE_FACTORS by name")
+            << QByteArray("QT_SCREEN_SCALE_FACTORS") << QByteArray("HDMI-1=1.5;DP-1=2") << true
+            << QString();
+        QTest::newRow("QT_SCREEN_SCALE_FACTORS 16")
+            << QByteArray("QT_SCREEN_SCALE_FACTORS") << QByteArray("16") << false << each;
+        QTest::newRow("QT_SCREEN_SCALE_FACTORS, one screen's 100")
+            << QByteArray("QT_SCREEN_SCALE_FACTORS") << QByteArray("HDMI-1=1;DP-1=100") << false
+            << each;
+        QTest::newRow("QT_SCREEN_SCALE_FACTORS 1e9")
+            << QByteArray("QT_SCREEN_SCALE_FACTORS") << QByteArray("1e9") << false << each;
+        QTest::newRow("QT_SCREEN_SCALE_FACTORS 0")
+            << QByteArray("QT_SCREEN_SCALE_FACTORS") << QByteArray("0") << false << each;
+        QTest::newRow("QT_SCREEN_SCALE_FACTORS inf")
+            << QByteArray("QT_SCREEN_SCALE_FACTORS") << QByteArray("inf") << false << each;
+        QTest::newRow("QT_FONT_DPI 192")
+            << QByteArray("QT_FONT_DPI") << QByteArray("192") << true << QString();
+        QTest::newRow("QT_FONT_DPI 960")
+            << QByteArray("QT_FONT_DPI") << QByteArray("960") << false << dpi;
+        QTest::newRow("QT_FONT_DPI 100000000")
+            << QByteArray("QT_FONT_DPI") << QByteArray("100000000") << false << dpi;
+        QTest::newRow("QT_FONT_DPI a word")
+            << QByteArray("QT_FONT_DPI") << QByteArray("big") << false << dpi;
+    }
+    void scalingSetAside() {
+        QFETCH(QByteArray, name);
+        QFETCH(QByteArray, value);
+        QFETCH(bool, kept);
+        QFETCH(QString, accepts);
+        for (const char* n : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_FONT_DPI"})
+            qunsetenv(n);
+        qputenv(name.constData(), value);
+        const QStringList said = screenscale::unusedScaling(screenscale::setAsideScaling());
+        QCOMPARE(qEnvironmentVariableIsSet(name.constData()), kept);
+        qunsetenv(name.constData());
+        QCOMPARE(said.size(), accepts.isEmpty() ? 0 : 1);
+        if (!accepts.isEmpty())
+            QCOMPARE(said[0],
+                     QStringLiteral("%1 \"%2\" is not used: %3 the game is drawn at the "
+                                    "size that fits the screen")
+                         .arg(QString::fromLatin1(name), QString::fromLatin1(value), accepts));
+    }
+
+    // What the report of a lowered size names: the scaling the environment asks for.
+    void environmentScaling() {
+        for (const char* n : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_FONT_DPI"})
+            qunsetenv(n);
+        QCOMPARE(screenscale::environmentScaling(), QString());
+        qputenv("QT_SCALE_FACTOR", "2");
+        qputenv("QT_FONT_DPI", "192");
+        QCOMPARE(screenscale::environmentScaling(),
+                 QStringLiteral("QT_SCALE_FACTOR \"2\", QT_FONT_DPI \"192\""));
+        qunsetenv("QT_SCALE_FACTOR");
+        qunsetenv("QT_FONT_DPI");
     }
 
     void scaleSetting_data() {

@@ -41,6 +41,10 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>und %1 weitere</translation>
+    </message>
 </context>
 <context>
     <name>GameForm</name>
@@ -590,6 +594,33 @@
     <message>
         <source>This is not a wave file of 16-bit sound the program can read.</source>
         <translation>Das ist keine WAV-Datei in 16 Bit, die das Programm lesen kann.</translation>
+    </message>
+</context>
+<context>
+    <name>Scaling</name>
+    <message>
+        <source>48 to 384</source>
+        <translation>48 bis 384</translation>
+    </message>
+    <message>
+        <source>0.5 to 4 for each screen</source>
+        <translation>0.5 bis 4 für jeden Bildschirm</translation>
+    </message>
+    <message>
+        <source>0.5 to 4</source>
+        <translation>0.5 bis 4</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is not used: it accepts %3; the game is drawn at the size that fits the screen</source>
+        <translation>%1 „%2“ wird nicht verwendet: erlaubt sind %3; das Spiel wird in der Größe gezeichnet, die auf den Bildschirm passt</translation>
+    </message>
+    <message>
+        <source>%1 would make the windows larger than the screen: the game is drawn at the largest size that fits</source>
+        <translation>%1 würde die Fenster größer als den Bildschirm machen: das Spiel wird in der größten Größe gezeichnet, die passt</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s scaling</source>
+        <translation>Die Skalierung des Desktops</translation>
     </message>
 </context>
 <context>

@@ -41,6 +41,10 @@
         <source>OK</source>
         <translation>Aceptar</translation>
     </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>y %1 más</translation>
+    </message>
 </context>
 <context>
     <name>GameForm</name>
@@ -590,6 +594,33 @@
     <message>
         <source>This is not a wave file of 16-bit sound the program can read.</source>
         <translation>No es un archivo WAV de 16 bits que el programa pueda leer.</translation>
+    </message>
+</context>
+<context>
+    <name>Scaling</name>
+    <message>
+        <source>48 to 384</source>
+        <translation>de 48 a 384</translation>
+    </message>
+    <message>
+        <source>0.5 to 4 for each screen</source>
+        <translation>de 0.5 a 4 para cada pantalla</translation>
+    </message>
+    <message>
+        <source>0.5 to 4</source>
+        <translation>de 0.5 a 4</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is not used: it accepts %3; the game is drawn at the size that fits the screen</source>
+        <translation>%1 «%2» no se usa: acepta %3; el juego se dibuja al tamaño que cabe en la pantalla</translation>
+    </message>
+    <message>
+        <source>%1 would make the windows larger than the screen: the game is drawn at the largest size that fits</source>
+        <translation>%1 haría las ventanas más grandes que la pantalla: el juego se dibuja al mayor tamaño que cabe</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s scaling</source>
+        <translation>El escalado del escritorio</translation>
     </message>
 </context>
 <context>

@@ -41,6 +41,10 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>et %1 de plus</translation>
+    </message>
 </context>
 <context>
     <name>GameForm</name>
@@ -590,6 +594,33 @@
     <message>
         <source>This is not a wave file of 16-bit sound the program can read.</source>
         <translation>Ce n’est pas un fichier WAV en 16 bits que le programme peut lire.</translation>
+    </message>
+</context>
+<context>
+    <name>Scaling</name>
+    <message>
+        <source>48 to 384</source>
+        <translation>48 à 384</translation>
+    </message>
+    <message>
+        <source>0.5 to 4 for each screen</source>
+        <translation>0,5 à 4 pour chaque écran</translation>
+    </message>
+    <message>
+        <source>0.5 to 4</source>
+        <translation>0,5 à 4</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is not used: it accepts %3; the game is drawn at the size that fits the screen</source>
+        <translation>%1 «&#xa0;%2&#xa0;» n’est pas utilisé&#xa0;: il accepte %3&#xa0;; le jeu est dessiné à la taille qui tient dans l’écran</translation>
+    </message>
+    <message>
+        <source>%1 would make the windows larger than the screen: the game is drawn at the largest size that fits</source>
+        <translation>%1 rendrait les fenêtres plus grandes que l’écran&#xa0;: le jeu est dessiné à la plus grande taille qui y tient</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s scaling</source>
+        <translation>La mise à l’échelle du bureau</translation>
     </message>
 </context>
 <context>
