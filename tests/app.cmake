@@ -29,4 +29,4 @@ vellorin_test(tst_access LIBS app)
 add_dependencies(tst_access content_root content_db)
 add_test(NAME tst_access_scale125 COMMAND tst_access placesOnScreen)
 set_tests_properties(tst_access_scale125 PROPERTIES ENVIRONMENT
-    "QT_QPA_PLATFORM=offscreen;SDL_AUDIODRIVER=dummy;QT_SCALE_FACTOR=1.25;${VELLORIN_TEST_LOCALE}")
+    "QT_QPA_PLATFORM=offscreen;SDL_AUDIODRIVER=dummy;QT_SCALE_FACTOR=1.25;${VELLORIN_TEST_LOCALE};${VELLORIN_TEST_CONFIG}")

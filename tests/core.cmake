@@ -10,5 +10,5 @@ foreach(size 1024x768 800x600)
         "{\"screens\": [{\"name\": \"screen\", \"x\": 0, \"y\": 0, \"width\": ${width}, \"height\": ${height}}]}\n")
     add_test(NAME tst_core_${size} COMMAND tst_core reportFitsTheScreen)
     set_tests_properties(tst_core_${size} PROPERTIES ENVIRONMENT
-        "QT_QPA_PLATFORM=offscreen:configfile=${CMAKE_CURRENT_BINARY_DIR}/screen-${size}.json;${VELLORIN_TEST_LOCALE}")
+        "QT_QPA_PLATFORM=offscreen:configfile=${CMAKE_CURRENT_BINARY_DIR}/screen-${size}.json;${VELLORIN_TEST_LOCALE};${VELLORIN_TEST_CONFIG}")
 endforeach()
