@@ -187,14 +187,26 @@ def on_focus(event):
 
 
 pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
+
+
+def menu_ring_focused():
+    app = application()
+    return app and any(a.getRoleName() == "push button" and
+                       a.getState().contains(pyatspi.STATE_FOCUSED) for a in walk(app))
+
+
+# The menu's first focus may come before the bridge has heard of the listener: its state
+# says it as well.
+if not until(menu_ring_focused, 20):
+    fail(f"the menu's ring was not the focus: {focused}")
 dialog = open_how_many()
 loop = GLib.MainLoop()
 GLib.timeout_add(4500, loop.quit)
 loop.run()
 names = [name for role, name in focused if role == "push button"]
-if "How many" not in names:
-    fail(f"the menu's ring was not the focus: {focused}")
-after = names[names.index("How many") + 1:]
+if "1" not in names:
+    fail(f"the focus never came to the game's ring: {focused}")
+after = names[names.index("1"):]
 if after[:3] != ["1", "2", "3"]:
     fail(f"the focus did not follow the ring over 1, 2, 3: {after}")
 now = find("push button", after[-1], dialog)
