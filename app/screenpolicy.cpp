@@ -235,6 +235,10 @@ WindowKeeper::WindowKeeper(bool fullScreen, bool lock, QObject* parent)
     settle_.setSingleShot(true);
     settle_.setInterval(repeatGapMs);
     connect(&settle_, &QTimer::timeout, this, &WindowKeeper::settleReleases);
+    // A key that opens a game is let go over the game, and its release goes to the menu
+    // behind it, where Qt drops it as input to a window under a modal one: whenever the
+    // keyboard moves to another window, a release may have been lost.
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, &WindowKeeper::forgetKeys);
     front_.setInterval(frontCheckMs);
     connect(&front_, &QTimer::timeout, this, &WindowKeeper::keepInFront);
     // Nothing opens over a locked game: a browser would be the child's way out.
@@ -369,6 +373,13 @@ void WindowKeeper::settleReleases() {
     }
 }
 
+void WindowKeeper::forgetKeys() {
+    held_.clear();
+    releasing_.clear();
+    hold_.stop();
+    holdDue_ = false;
+}
+
 void WindowKeeper::unlock() {
     if (!locked_)
         return;
@@ -429,10 +440,7 @@ bool WindowKeeper::eventFilter(QObject* watched, QEvent* event) {
         return false;
     case QEvent::ApplicationDeactivate:
         // Releases are not seen elsewhere: start afresh.
-        held_.clear();
-        releasing_.clear();
-        hold_.stop();
-        holdDue_ = false;
+        forgetKeys();
         if (locked_)
             QTimer::singleShot(0, this, &WindowKeeper::keepInFront);
         return false;

@@ -83,6 +83,9 @@ private:
     void keyUp(const QKeyEvent* k);
     void settleReleases();
     bool chordHeld() const;
+    // Starts afresh: the keys held are counted again from their next press (a key still
+    // held comes back through its repeats).
+    void forgetKeys();
     void unlock();
     // A locked window minimised or out of full screen is put back.
     void takeBack(QWidget* window);

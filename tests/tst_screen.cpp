@@ -57,6 +57,26 @@ TileDifference worstTile(const QImage& a, const QImage& b) {
         }
     return worst;
 }
+
+// Runs `then` once, the first time `watched` receives an event of this type.
+class OnEvent : public QObject {
+public:
+    OnEvent(QObject* watched, QEvent::Type type, std::function<void()> then)
+        : type_(type), then_(std::move(then)) {
+        watched->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == type_ && then_)
+            std::exchange(then_, {})();
+        return false;
+    }
+
+private:
+    QEvent::Type type_;
+    std::function<void()> then_;
+};
 } // namespace
 
 class TestScreen : public QObject, MenuFixture {
@@ -513,7 +533,7 @@ private slots:
         QTest::addColumn<QString>("keys"); // +name: down, -name: up, ~name: a repeat, N: wait N ms
         QTest::addColumn<bool>("ends");
         QTest::newRow("held with key repeat")
-            << "+ctrl +shift +q 400 ~q 400 ~q 400 ~q 400 ~q 600" << true;
+            << "+ctrl +shift +q 400 ~q 400 ~q 400 ~q 400 ~q 1000" << true;
         QTest::newRow("on a Russian layout, Q by its place") << "+ctrl +shift +ru 2200" << true;
         QTest::newRow("let go before two seconds") << "+ctrl +shift +q 800 ~q 800 -q 800" << false;
         QTest::newRow("a fourth key cancels it") << "+ctrl +shift +q 300 +a 2200" << false;
@@ -529,6 +549,7 @@ private slots:
         WindowKeeper keeper(false, true);
         keeper.manage(menu.get());
         menu->show();
+        QVERIFY(QTest::qWaitForWindowActive(menu.get()));
         QSignalSpy unlocked(&keeper, &WindowKeeper::unlocked);
         struct Key {
             int key;
@@ -555,11 +576,74 @@ private slots:
             } else
                 QTest::qWait(step.toInt());
         }
+        // Two seconds from the chord's last press, not from a repeat: a hold restarted at
+        // the last repeat would end a second later.
         if (ends)
-            QTRY_COMPARE(unlocked.size(), 1);
+            QTRY_COMPARE_WITH_TIMEOUT(unlocked.size(), 1, 400);
         else
             QCOMPARE(unlocked.size(), 0);
         QCOMPARE(keeper.isLocked(), !ends);
+    }
+
+    // A game opened by a key runs inside that key's press: its release goes to the menu,
+    // now behind the game, where Qt drops it. The parent's way out still ends the game.
+    void wayOutAfterAKeyOpenedAGame_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("repeat"); // Q repeating while held
+        QTest::newRow("Enter") << int(Qt::Key_Return) << false;
+        QTest::newRow("Enter, Q repeating") << int(Qt::Key_Return) << true;
+        QTest::newRow("Space") << int(Qt::Key_Space) << false;
+        QTest::newRow("Space, Q repeating") << int(Qt::Key_Space) << true;
+    }
+    void wayOutAfterAKeyOpenedAGame() {
+        QFETCH(int, key);
+        QFETCH(bool, repeat);
+        makeWindows();
+        WindowKeeper keeper(false, true);
+        for (QWidget* window : std::initializer_list<QWidget*>{menu.get(), w.form_howmany,
+                                                               w.form_sac, w.form_wit, w.form_ws})
+            keeper.manage(window);
+        menu->show();
+        QVERIFY(QTest::qWaitForWindowActive(menu.get()));
+        QSignalSpy unlocked(&keeper, &WindowKeeper::unlocked);
+        // Ended, the game goes back as the program's end would take it.
+        connect(&keeper, &WindowKeeper::unlocked, w.form_howmany, &QDialog::reject);
+        bool played = false;
+        const auto holdChord = [&] {
+            QWindow* game = w.form_howmany->windowHandle();
+            if (!QTest::qWaitForWindowActive(game))
+                return;
+            QTest::keyPress(game, Qt::Key_Control);
+            QTest::keyPress(game, Qt::Key_Shift, Qt::ControlModifier);
+            QTest::keyPress(game, Qt::Key_Q, Qt::ControlModifier | Qt::ShiftModifier);
+            played = true;
+            QElapsedTimer held;
+            held.start();
+            while (repeat && unlocked.isEmpty() && held.elapsed() < WindowKeeper::unlockHoldMs) {
+                QTest::qWait(30);
+                QTest::keyRelease(game, Qt::Key_Q);
+                QTest::keyPress(game, Qt::Key_Q);
+            }
+            // Not ended: the game closes itself, for the test to go on.
+            QTimer::singleShot(WindowKeeper::unlockHoldMs + 1500, w.form_howmany, [&] {
+                if (w.form_howmany->isVisible())
+                    w.form_howmany->done(2);
+            });
+        };
+        // The key is let go as the game opens over the menu, still the window with the
+        // keyboard: the X server sends its release there.
+        OnEvent blocked(menu->windowHandle(), QEvent::WindowBlocked, [&] {
+            QTest::keyRelease(menu->windowHandle(), Qt::Key(key));
+            QTimer::singleShot(0, w.form_howmany, holdChord);
+        });
+        // The ring goes onto the first game, then the key opens it.
+        QTest::keyClick(menu->windowHandle(), Qt::Key(key));
+        QVERIFY(!w.form_howmany->isVisible());
+        QTest::keyPress(menu->windowHandle(), Qt::Key(key));
+        QVERIFY(played);
+        QCOMPARE(unlocked.size(), 1);
+        QCOMPARE(w.form_howmany->result(), int(QDialog::Rejected));
+        QVERIFY(!keeper.isLocked());
     }
 
     // Full screen: the window covers the screen, and its controls sit in the middle at
