@@ -17,6 +17,7 @@
 #include <QtGui/private/qhighdpiscaling_p.h>
 #include <cmath>
 #include <cstring>
+#include <qpa/qplatformwindow.h>
 #if VELLORIN_X11
 #include <xcb/xcb.h>
 #endif
@@ -411,6 +412,11 @@ void WindowKeeper::keepInFront() {
     QWindow* handle = top->windowHandle();
     if (!handle)
         return;
+    // Another program can take the window off the screen (unmap it) behind Qt's back: Qt
+    // still holds it shown. Mapped again, with its full screen, it comes back as it was.
+    if (!handle->isExposed() && !top->isMinimized() && handle->handle() &&
+        QGuiApplication::platformName() == QLatin1String("xcb"))
+        handle->handle()->setVisible(true);
     if (QApplication::activeWindow() != top || !handle->isExposed()) {
         top->raise();
         top->activateWindow();
