@@ -229,14 +229,16 @@ ends_while_held() { # the three keys held: the game ends after two seconds, whil
     pid=""
 }
 # The way out from the menu and from each game, however it was opened, with the keys
-# repeating and not. The key that opens a game is held a moment, as a child holds it.
-# label | flags | key repeat | how the game is opened (click X Y in the menu, or keys) | its title
+# repeating and not. A key tapped is let go before the game has the keyboard; a key held
+# (its last) is let go over the game.
+# label | flags | key repeat | how the game is opened (click X Y in the menu, keys or held) | its title
 ways=(
     "the menu||on||"
     "the menu||off||"
     "How many, clicked||on|click 48 104|^How many game$"
     "What sound, clicked||off|click 288 184|^What sound$"
     "What is this, by Enter||on|keys Return Right Return|^What is this$"
+    "What is this, by Enter held down||on|held Return Right Return|^What is this$"
     "Shape and Color, by Enter||off|keys Return Right Right Return|^Shape and Color$"
     "Shape and Color, by Space||on|keys space Right Right space|^Shape and Color$"
     "What sound, by Space||off|keys space Right Right Right space|^What sound$"
@@ -254,14 +256,18 @@ for row in "${ways[@]}"; do
     click)
         click_at "$menu" "$(echo "($sw - 468 * $fit) / 2 + $a * $fit" | bc | cut -d. -f1)" \
             "$(echo "($sh - 339 * $fit) / 2 + $b * $fit" | bc | cut -d. -f1)" ;;
-    keys)
+    keys | held)
         keys=($a $b $c $d $e)
         last=$((${#keys[@]} - 1))
         [ "$last" -gt 0 ] && xdotool key --delay 300 "${keys[@]:0:$last}"
         sleep 0.3
-        xdotool keydown "${keys[$last]}"
-        sleep 0.8
-        xdotool keyup "${keys[$last]}" ;;
+        if [ "$verb" = keys ]; then
+            xdotool key "${keys[$last]}" # let go 12 ms after it went down
+        else
+            xdotool keydown "${keys[$last]}"
+            sleep 0.8
+            xdotool keyup "${keys[$last]}"
+        fi ;;
     esac
     if [ -n "$title" ]; then
         game=$(window "$title") || fail "the game did not open"

@@ -532,21 +532,27 @@ private slots:
     void wayOutThroughKeyRepeat_data() {
         QTest::addColumn<QString>("keys"); // +name: down, -name: up, ~name: a repeat, N: wait N ms
         QTest::addColumn<bool>("ends");
+        QTest::addColumn<bool>("locked");
         QTest::newRow("held with key repeat")
-            << "+ctrl +shift +q 400 ~q 400 ~q 400 ~q 400 ~q 1000" << true;
-        QTest::newRow("on a Russian layout, Q by its place") << "+ctrl +shift +ru 2200" << true;
-        QTest::newRow("let go before two seconds") << "+ctrl +shift +q 800 ~q 800 -q 800" << false;
-        QTest::newRow("a fourth key cancels it") << "+ctrl +shift +q 300 +a 2200" << false;
+            << "+ctrl +shift +q 400 ~q 400 ~q 400 ~q 400 ~q 1000" << true << true;
+        QTest::newRow("on a Russian layout, Q by its place")
+            << "+ctrl +shift +ru 2200" << true << true;
+        QTest::newRow("let go before two seconds")
+            << "+ctrl +shift +q 800 ~q 800 -q 800" << false << true;
+        QTest::newRow("a fourth key cancels it") << "+ctrl +shift +q 300 +a 2200" << false << true;
         QTest::newRow("and it stays cancelled when that key is let go")
-            << "+ctrl +shift +q 300 +a 200 -a 2200" << false;
+            << "+ctrl +shift +q 300 +a 200 -a 2200" << false << true;
         QTest::newRow("pressed again alone, it counts again")
-            << "+ctrl +shift +q 300 +a 200 -a -q 200 +q 2200" << true;
+            << "+ctrl +shift +q 300 +a 200 -a -q 200 +q 2200" << true << true;
+        QTest::newRow("unlocked, the chord is only keys")
+            << "+ctrl +shift +q 2400" << false << false;
     }
     void wayOutThroughKeyRepeat() {
         QFETCH(QString, keys);
         QFETCH(bool, ends);
+        QFETCH(bool, locked);
         makeWindows();
-        WindowKeeper keeper(false, true);
+        WindowKeeper keeper(false, locked);
         keeper.manage(menu.get());
         menu->show();
         QVERIFY(QTest::qWaitForWindowActive(menu.get()));
@@ -582,7 +588,7 @@ private slots:
             QTRY_COMPARE_WITH_TIMEOUT(unlocked.size(), 1, 400);
         else
             QCOMPARE(unlocked.size(), 0);
-        QCOMPARE(keeper.isLocked(), !ends);
+        QCOMPARE(keeper.isLocked(), locked && !ends);
     }
 
     // A game opened by a key runs inside that key's press: its release goes to the menu,
