@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "screenpolicy.h"
 
+#include "chordsign.h"
 #include "homepage.h"
 #include "placement.h"
 
@@ -251,6 +252,7 @@ WindowKeeper::WindowKeeper(bool fullScreen, bool lock, QObject* parent)
 
 WindowKeeper::~WindowKeeper() {
     qApp->removeEventFilter(this);
+    delete sign_;
     if (locked_)
         setHomePageBlocked(false);
 }
@@ -349,10 +351,13 @@ void WindowKeeper::keyDown(const QKeyEvent* k) {
     // The gesture starts when its last key goes down, and only then: a fourth key
     // cancels it until the three are pressed again.
     holdDue_ = false;
-    if (chordHeld())
+    if (chordHeld()) {
         hold_.start();
-    else
+        showSign();
+    } else {
         hold_.stop();
+        hideSign();
+    }
 }
 
 void WindowKeeper::keyUp(const QKeyEvent* k) {
@@ -369,6 +374,7 @@ void WindowKeeper::settleReleases() {
     if (!chordHeld()) {
         hold_.stop();
         holdDue_ = false;
+        hideSign();
     } else if (holdDue_) {
         unlock();
     }
@@ -379,6 +385,32 @@ void WindowKeeper::forgetKeys() {
     releasing_.clear();
     hold_.stop();
     holdDue_ = false;
+    hideSign();
+}
+
+QWidget* WindowKeeper::frontWindow() const {
+    QWidget* top = QApplication::activeModalWidget();
+    if (!top)
+        for (QWidget* w : std::as_const(windows_))
+            if (w && w->isVisible() && !qobject_cast<QDialog*>(w))
+                top = w;
+    return top && top->isVisible() ? top : nullptr;
+}
+
+void WindowKeeper::showSign() {
+    QWidget* top = frontWindow();
+    if (!top)
+        return;
+    if (sign_ && sign_->parentWidget() != top)
+        delete sign_;
+    if (!sign_)
+        sign_ = new ChordSign(top);
+    sign_->start(unlockHoldMs);
+}
+
+void WindowKeeper::hideSign() {
+    if (sign_)
+        sign_->stop();
 }
 
 void WindowKeeper::unlock() {
@@ -386,6 +418,7 @@ void WindowKeeper::unlock() {
         return;
     locked_ = false;
     holdDue_ = false;
+    hideSign();
     front_.stop();
     setHomePageBlocked(false);
     emit unlocked();
@@ -399,13 +432,8 @@ void WindowKeeper::takeBack(QWidget* window) {
 void WindowKeeper::keepInFront() {
     if (!locked_)
         return;
-    // A game (or a report) over the menu is the one in front.
-    QWidget* top = QApplication::activeModalWidget();
+    QWidget* top = frontWindow();
     if (!top)
-        for (QWidget* w : std::as_const(windows_))
-            if (w && w->isVisible() && !qobject_cast<QDialog*>(w))
-                top = w;
-    if (!top || !top->isVisible())
         return;
     if (managed(top) && (top->isMinimized() || !top->isFullScreen()))
         takeBack(top);

@@ -11,6 +11,7 @@
 #include <QSize>
 #include <QTimer>
 
+class ChordSign;
 class QKeyEvent;
 class QWidget;
 
@@ -91,6 +92,11 @@ private:
     void takeBack(QWidget* window);
     // The window a locked game shows: the one on top, in front, with the keyboard.
     void keepInFront();
+    // The window on top: a game (or a report) over the menu, else the menu.
+    QWidget* frontWindow() const;
+    // The parent's sign, shown in the front window while the gesture is held.
+    void showSign();
+    void hideSign();
 
     QList<QPointer<QWidget>> windows_;
     bool fullScreen_;
@@ -101,4 +107,5 @@ private:
     bool holdDue_ = false; // the two seconds passed while a release was unsettled
     QTimer settle_;
     QTimer front_;
+    QPointer<ChordSign> sign_;
 };

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The size the game is drawn at, full screen, and the parent lock.
 #include "application.h"
+#include "chordsign.h"
 #include "countdown.h"
 #include "fonts.h"
 #include "homepage.h"
@@ -650,6 +651,90 @@ private slots:
         QCOMPARE(unlocked.size(), 1);
         QCOMPARE(w.form_howmany->result(), int(QDialog::Rejected));
         QVERIFY(!keeper.isLocked());
+    }
+
+    // While the way out is held, a small ring fills in the front window's bottom right
+    // corner, for the parent alone: it takes neither the keyboard nor the pointer, and is
+    // gone once a key is let go or a fourth joins.
+    void signWhileTheWayOutIsHeld_data() {
+        QTest::addColumn<bool>("game"); // a game in front of the menu
+        QTest::addColumn<bool>("locked");
+        QTest::newRow("on the menu") << false << true;
+        QTest::newRow("on a game") << true << true;
+        QTest::newRow("unlocked: none") << false << false;
+    }
+    void signWhileTheWayOutIsHeld() {
+        QFETCH(bool, game);
+        QFETCH(bool, locked);
+        makeWindows();
+        WindowKeeper keeper(false, locked);
+        keeper.manage(menu.get());
+        keeper.manage(w.form_howmany);
+        menu->show();
+        QWidget* front = menu.get();
+        if (game) {
+            w.form_howmany->show();
+            front = w.form_howmany;
+        }
+        QVERIFY(QTest::qWaitForWindowActive(front));
+        QWidget* focus = QApplication::focusWidget();
+        auto send = [&](QEvent::Type type, int key, quint32 scan) {
+            QKeyEvent e(type, key, Qt::NoModifier, scan, 0, 0);
+            QApplication::sendEvent(front, &e);
+        };
+        const QRect corner(front->width() - 48, front->height() - 48, 48, 48);
+        const QRect elsewhere(0, front->height() - 48, 48, 48);
+        const QImage before = front->grab().toImage();
+        send(QEvent::KeyPress, Qt::Key_Control, 37);
+        send(QEvent::KeyPress, Qt::Key_Shift, 50);
+        QTest::qWait(100);
+        QVERIFY(!front->findChild<ChordSign*>() || !front->findChild<ChordSign*>()->isVisible());
+        send(QEvent::KeyPress, Qt::Key_Q, 24);
+        if (!locked) {
+            QTest::qWait(500);
+            for (QWidget* window : {static_cast<QWidget*>(menu.get()), front})
+                QVERIFY(!window->findChild<ChordSign*>());
+            return;
+        }
+        auto* sign = front->findChild<ChordSign*>();
+        QVERIFY(sign);
+        QVERIFY(sign->isVisible());
+        QVERIFY(corner.contains(sign->geometry()));
+        QVERIFY(sign->width() <= 32 && sign->height() <= 32);
+        QCOMPARE(sign->focusPolicy(), Qt::NoFocus);
+        QVERIFY(sign->testAttribute(Qt::WA_TransparentForMouseEvents));
+        QCOMPARE(QApplication::focusWidget(), focus);
+        QTest::qWait(WindowKeeper::unlockHoldMs / 4);
+        const double early = sign->filled();
+        const QImage quarter = front->grab().toImage();
+        QTest::qWait(WindowKeeper::unlockHoldMs / 2);
+        const double later = sign->filled();
+        const QImage threeQuarters = front->grab().toImage();
+        QVERIFY2(early > 0.1 && early < 0.6 && later > early + 0.2,
+                 qPrintable(QStringLiteral("%1, then %2").arg(early).arg(later)));
+        // Drawn in the corner, filling; nothing else moved.
+        QVERIFY(before.copy(corner) != quarter.copy(corner));
+        QVERIFY(quarter.copy(corner) != threeQuarters.copy(corner));
+        QCOMPARE(before.copy(elsewhere), threeQuarters.copy(elsewhere));
+        // Let go: gone at once (the key repeat's gap), and the game goes on.
+        send(QEvent::KeyRelease, Qt::Key_Q, 24);
+        QTRY_VERIFY_WITH_TIMEOUT(!sign->isVisible(), 300);
+        QCOMPARE(front->grab().toImage().copy(corner), before.copy(corner));
+        QTest::qWait(WindowKeeper::unlockHoldMs / 2);
+        QVERIFY(keeper.isLocked());
+        // Pressed again it shows again, and a fourth key takes it away.
+        send(QEvent::KeyPress, Qt::Key_Q, 24);
+        QTRY_VERIFY(sign->isVisible());
+        QVERIFY(sign->filled() < 0.25);
+        send(QEvent::KeyPress, Qt::Key_A, 38);
+        QVERIFY(!sign->isVisible());
+        for (auto [key, scan] : {std::pair{int(Qt::Key_A), 38},
+                                 {int(Qt::Key_Q), 24},
+                                 {int(Qt::Key_Shift), 50},
+                                 {int(Qt::Key_Control), 37}})
+            send(QEvent::KeyRelease, key, quint32(scan));
+        if (game)
+            w.form_howmany->hide();
     }
 
     // Full screen: the window covers the screen, and its controls sit in the middle at
