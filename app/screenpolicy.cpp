@@ -450,8 +450,10 @@ void WindowKeeper::keepInFront() {
         top->activateWindow();
         onEveryDesktop(handle);
     }
-    // Keys go to the game, not to the window manager's shortcuts.
-    if (handle->isExposed())
+    // Keys go to the game, not to the window manager's shortcuts. Qt on Wayland has no
+    // keyboard grab, and would warn at every check: there the compositor keeps its keys.
+    static const bool grabs = !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    if (grabs && handle->isExposed())
         handle->setKeyboardGrabEnabled(true);
 }
 
