@@ -205,10 +205,14 @@ echo "ok: locked, the banner opens nothing"
 # The way out: the three keys held two seconds through key repeat, and only them. A fourth
 # key cancels the hold, let go long before the two seconds are up.
 case="locked, a fourth key"
+corner() { colours "$menu" 40x40+$((sw - 44))+$((sh - 44)) | cut -d' ' -f1; } # its colours
+[ "$(corner)" = 1 ] || fail "the corner is not plain before the keys"
 xdotool keydown ctrl shift q
 sleep 0.3
+[ "$(corner)" -gt 1 ] || { xdotool keyup q shift ctrl; fail "no ring in the corner while the keys are held"; }
 xdotool keydown a
 sleep 0.3
+[ "$(corner)" = 1 ] || { xdotool keyup a q shift ctrl; fail "the ring stayed with a fourth key"; }
 xdotool keyup a
 sleep 2.2
 alive || { xdotool keyup q shift ctrl; fail "the chord, a fourth key pressed and let go in it, ended the game"; }
