@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "screenpolicy.h"
 
+#include "chordsign.h"
 #include "homepage.h"
 #include "placement.h"
 
@@ -17,6 +18,7 @@
 #include <QtGui/private/qhighdpiscaling_p.h>
 #include <cmath>
 #include <cstring>
+#include <qpa/qplatformwindow.h>
 #if VELLORIN_X11
 #include <xcb/xcb.h>
 #endif
@@ -314,6 +316,10 @@ WindowKeeper::WindowKeeper(bool fullScreen, bool lock, QObject* parent)
     settle_.setSingleShot(true);
     settle_.setInterval(repeatGapMs);
     connect(&settle_, &QTimer::timeout, this, &WindowKeeper::settleReleases);
+    // A key that opens a game is let go over the game, and its release goes to the menu
+    // behind it, where Qt drops it as input to a window under a modal one: whenever the
+    // keyboard moves to another window, a release may have been lost.
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, &WindowKeeper::forgetKeys);
     front_.setInterval(frontCheckMs);
     connect(&front_, &QTimer::timeout, this, &WindowKeeper::keepInFront);
     // Nothing opens over a locked game: a browser would be the child's way out.
@@ -325,6 +331,7 @@ WindowKeeper::WindowKeeper(bool fullScreen, bool lock, QObject* parent)
 
 WindowKeeper::~WindowKeeper() {
     qApp->removeEventFilter(this);
+    delete sign_;
     if (locked_)
         setHomePageBlocked(false);
 }
@@ -423,10 +430,13 @@ void WindowKeeper::keyDown(const QKeyEvent* k) {
     // The gesture starts when its last key goes down, and only then: a fourth key
     // cancels it until the three are pressed again.
     holdDue_ = false;
-    if (chordHeld())
+    if (chordHeld()) {
         hold_.start();
-    else
+        showSign();
+    } else {
         hold_.stop();
+        hideSign();
+    }
 }
 
 void WindowKeeper::keyUp(const QKeyEvent* k) {
@@ -443,9 +453,43 @@ void WindowKeeper::settleReleases() {
     if (!chordHeld()) {
         hold_.stop();
         holdDue_ = false;
+        hideSign();
     } else if (holdDue_) {
         unlock();
     }
+}
+
+void WindowKeeper::forgetKeys() {
+    held_.clear();
+    releasing_.clear();
+    hold_.stop();
+    holdDue_ = false;
+    hideSign();
+}
+
+QWidget* WindowKeeper::frontWindow() const {
+    QWidget* top = QApplication::activeModalWidget();
+    if (!top)
+        for (QWidget* w : std::as_const(windows_))
+            if (w && w->isVisible() && !qobject_cast<QDialog*>(w))
+                top = w;
+    return top && top->isVisible() ? top : nullptr;
+}
+
+void WindowKeeper::showSign() {
+    QWidget* top = frontWindow();
+    if (!top)
+        return;
+    if (sign_ && sign_->parentWidget() != top)
+        delete sign_;
+    if (!sign_)
+        sign_ = new ChordSign(top);
+    sign_->start(unlockHoldMs);
+}
+
+void WindowKeeper::hideSign() {
+    if (sign_)
+        sign_->stop();
 }
 
 void WindowKeeper::unlock() {
@@ -453,6 +497,7 @@ void WindowKeeper::unlock() {
         return;
     locked_ = false;
     holdDue_ = false;
+    hideSign();
     front_.stop();
     setHomePageBlocked(false);
     emit unlocked();
@@ -466,26 +511,28 @@ void WindowKeeper::takeBack(QWidget* window) {
 void WindowKeeper::keepInFront() {
     if (!locked_)
         return;
-    // A game (or a report) over the menu is the one in front.
-    QWidget* top = QApplication::activeModalWidget();
+    QWidget* top = frontWindow();
     if (!top)
-        for (QWidget* w : std::as_const(windows_))
-            if (w && w->isVisible() && !qobject_cast<QDialog*>(w))
-                top = w;
-    if (!top || !top->isVisible())
         return;
     if (managed(top) && (top->isMinimized() || !top->isFullScreen()))
         takeBack(top);
     QWindow* handle = top->windowHandle();
     if (!handle)
         return;
+    // Another program can take the window off the screen (unmap it) behind Qt's back: Qt
+    // still holds it shown. Mapped again, with its full screen, it comes back as it was.
+    if (!handle->isExposed() && !top->isMinimized() && handle->handle() &&
+        QGuiApplication::platformName() == QLatin1String("xcb"))
+        handle->handle()->setVisible(true);
     if (QApplication::activeWindow() != top || !handle->isExposed()) {
         top->raise();
         top->activateWindow();
         onEveryDesktop(handle);
     }
-    // Keys go to the game, not to the window manager's shortcuts.
-    if (handle->isExposed())
+    // Keys go to the game, not to the window manager's shortcuts. Qt on Wayland has no
+    // keyboard grab, and would warn at every check: there the compositor keeps its keys.
+    static const bool grabs = !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    if (grabs && handle->isExposed())
         handle->setKeyboardGrabEnabled(true);
 }
 
@@ -508,10 +555,7 @@ bool WindowKeeper::eventFilter(QObject* watched, QEvent* event) {
         return false;
     case QEvent::ApplicationDeactivate:
         // Releases are not seen elsewhere: start afresh.
-        held_.clear();
-        releasing_.clear();
-        hold_.stop();
-        holdDue_ = false;
+        forgetKeys();
         if (locked_)
             QTimer::singleShot(0, this, &WindowKeeper::keepInFront);
         return false;

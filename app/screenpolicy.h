@@ -13,6 +13,7 @@
 #include <QStringList>
 #include <QTimer>
 
+class ChordSign;
 class QKeyEvent;
 class QWidget;
 
@@ -102,11 +103,19 @@ private:
     void keyUp(const QKeyEvent* k);
     void settleReleases();
     bool chordHeld() const;
+    // Starts afresh: the keys held are counted again from their next press (a key still
+    // held comes back through its repeats).
+    void forgetKeys();
     void unlock();
     // A locked window minimised or out of full screen is put back.
     void takeBack(QWidget* window);
     // The window a locked game shows: the one on top, in front, with the keyboard.
     void keepInFront();
+    // The window on top: a game (or a report) over the menu, else the menu.
+    QWidget* frontWindow() const;
+    // The parent's sign, shown in the front window while the gesture is held.
+    void showSign();
+    void hideSign();
 
     QList<QPointer<QWidget>> windows_;
     bool fullScreen_;
@@ -117,4 +126,5 @@ private:
     bool holdDue_ = false; // the two seconds passed while a release was unsettled
     QTimer settle_;
     QTimer front_;
+    QPointer<ChordSign> sign_;
 };

@@ -117,15 +117,28 @@ for row in "${rows[@]}"; do
 done
 settings none
 
-# The lock under a window manager, its keys as it ships them, and the keys repeating.
-HOME=$home openbox >/dev/null 2>&1 &
+# The lock under a window manager, its keys as it ships them, and the keys repeating; one
+# key more runs a command, which only the keyboard held by the game keeps from it.
+sed 's|<keyboard>|<keyboard><keybind key="W-t"><action name="Execute"><command>touch '"$home"'/wm-key</command></action></keybind>|' \
+    /etc/xdg/openbox/rc.xml >"$home/rc.xml"
+HOME=$home openbox --config-file "$home/rc.xml" >/dev/null 2>&1 &
 wm=$!
 trap 'kill "$wm" 2>/dev/null; [ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -rf "$home"' EXIT
 sleep 1
 xset r on
 xset q | grep -q 'auto repeat:  on' || fail "key repeat is not on"
-start_locked() {
-    HOME="$home" "$copy/vellorin" --lock=on >"$home/out" 2>&1 </dev/null &
+case="the window manager's own key"
+xdotool key super+t
+for _ in $(seq 20); do [ -e "$home/wm-key" ] && break; sleep 0.1; done
+[ -e "$home/wm-key" ] || fail "Super+T ran nothing: the window manager did not take its keys"
+rm "$home/wm-key"
+wm_key_held() { # the window manager's key, pressed now, runs nothing
+    xdotool key super+t
+    sleep 0.5
+    [ ! -e "$home/wm-key" ]
+}
+start_locked() { # flags
+    HOME="$home" "$copy/vellorin" --lock=on "$@" >"$home/out" 2>&1 </dev/null &
     pid=$!
     window '^Vellorin 1\.0$' >/dev/null || fail "no locked menu"
     sleep 1
@@ -140,6 +153,9 @@ alive() { kill -0 "$pid" 2>/dev/null; }
 
 start_locked
 in_front || fail "the locked menu is not in front"
+case="locked, the window manager's own key"
+wm_key_held || fail "Super+T reached the window manager: the game does not hold the keyboard"
+echo "ok: $case"
 # label | what is done to the locked game (xdotool's words)
 escapes=(
     "the desktop shown (Super+D)|key super+d"
@@ -149,6 +165,7 @@ escapes=(
     "a pager's move to another desktop|set_desktop 1"
     "a pager's move of the window|set_desktop_for_window MENU 2"
     "minimised by another program|windowminimize MENU"
+    "taken off the screen by another program|windowunmap MENU"
 )
 for row in "${escapes[@]}"; do
     IFS='|' read -r case action <<<"$row"
@@ -170,6 +187,12 @@ xdotool key super+d
 sleep 0.8
 in_front "$game" || fail "How many left the front under Super+D"
 echo "ok: locked, a game in front under Super+D"
+case="locked, a game and the window manager's own key"
+wm_key_held || fail "Super+T reached the window manager over a game"
+xdotool windowunmap "$game"
+sleep 1
+in_front "$game" || fail "How many stayed off the screen once another program unmapped it"
+echo "ok: locked, a game holds the keyboard and comes back on the screen"
 # The banner opens nothing over the lock (a browser would be the way out).
 kill "$pid"; wait "$pid" 2>/dev/null || true
 start_locked
@@ -181,22 +204,97 @@ after=$(xdotool search --onlyvisible --name '.' 2>/dev/null | wc -l)
 [ "$after" -eq "$before" ] && in_front || fail "a window opened over the lock from the banner"
 echo "ok: locked, the banner opens nothing"
 
-# The way out: the three keys held two seconds through key repeat, and only them.
+# The way out: the three keys held two seconds through key repeat, and only them. A fourth
+# key cancels the hold, let go long before the two seconds are up.
+case="locked, a fourth key"
+corner() { colours "$menu" 40x40+$((sw - 44))+$((sh - 44)) | cut -d' ' -f1; } # its colours
+[ "$(corner)" = 1 ] || fail "the corner is not plain before the keys"
 xdotool keydown ctrl shift q
-sleep 1.5
-alive || fail "the game ended before the two seconds"
+sleep 0.3
+[ "$(corner)" -gt 1 ] || { xdotool keyup q shift ctrl; fail "no ring in the corner while the keys are held"; }
 xdotool keydown a
-sleep 2
-alive || { xdotool keyup a q shift ctrl; fail "the chord with a fourth key ended the game"; }
-xdotool keyup a q shift ctrl
+sleep 0.3
+[ "$(corner)" = 1 ] || { xdotool keyup a q shift ctrl; fail "the ring stayed with a fourth key"; }
+xdotool keyup a
+sleep 2.2
+alive || { xdotool keyup q shift ctrl; fail "the chord, a fourth key pressed and let go in it, ended the game"; }
+xdotool keyup q shift ctrl
 sleep 0.3
 echo "ok: locked, the three keys and a fourth do nothing"
+kill "$pid"; wait "$pid" 2>/dev/null || true; pid=""
+
+ends_while_held() { # the three keys held: the game ends after two seconds, while they are
+    xdotool keydown ctrl shift q
+    sleep 1.5
+    alive || { xdotool keyup q shift ctrl; fail "the game ended before the two seconds"; }
+    sleep 1.2
+    for _ in $(seq 10); do alive || break; sleep 0.1; done
+    xdotool keyup q shift ctrl
+    alive && fail "Ctrl+Shift+Q held 3.7 s did not end the game"
+    wait "$pid" 2>/dev/null || true
+    pid=""
+}
+# The way out from the menu and from each game, however it was opened, with the keys
+# repeating and not. A key tapped is let go before the game has the keyboard; a key held
+# (its last) is let go over the game.
+# label | flags | key repeat | how the game is opened (click X Y in the menu, keys or held) | its title
+ways=(
+    "the menu||on||"
+    "the menu||off||"
+    "How many, clicked||on|click 48 104|^How many game$"
+    "What sound, clicked||off|click 288 184|^What sound$"
+    "What is this, by Enter||on|keys Return Right Return|^What is this$"
+    "What is this, by Enter held down||on|held Return Right Return|^What is this$"
+    "Shape and Color, by Enter||off|keys Return Right Right Return|^Shape and Color$"
+    "Shape and Color, by Space||on|keys space Right Right space|^Shape and Color$"
+    "What sound, by Space||off|keys space Right Right Right space|^What sound$"
+    "How many, by the switch|--scan=on --scan_seconds=5|on|keys Return|^How many game$"
+    "How many, by the switch|--scan=on --scan_seconds=5|off|keys Return|^How many game$"
+)
+for row in "${ways[@]}"; do
+    IFS='|' read -r case flags repeat how title <<<"$row"
+    case="the way out from $case, key repeat $repeat"
+    xset r "$repeat"
+    # shellcheck disable=SC2086 # the row's flags are words
+    start_locked $flags
+    read -r verb a b c d e <<<"$how"
+    case $verb in
+    click)
+        click_at "$menu" "$(echo "($sw - 468 * $fit) / 2 + $a * $fit" | bc | cut -d. -f1)" \
+            "$(echo "($sh - 339 * $fit) / 2 + $b * $fit" | bc | cut -d. -f1)" ;;
+    keys | held)
+        keys=($a $b $c $d $e)
+        last=$((${#keys[@]} - 1))
+        [ "$last" -gt 0 ] && xdotool key --delay 300 "${keys[@]:0:$last}"
+        sleep 0.3
+        if [ "$verb" = keys ]; then
+            xdotool key "${keys[$last]}" # let go 12 ms after it went down
+        else
+            xdotool keydown "${keys[$last]}"
+            sleep 0.8
+            xdotool keyup "${keys[$last]}"
+        fi ;;
+    esac
+    if [ -n "$title" ]; then
+        game=$(window "$title") || fail "the game did not open"
+        sleep 0.5
+        in_front "$game" || fail "the game is not in front"
+    fi
+    ends_while_held
+    echo "ok: $case"
+done
+xset r on
+
+# Unlocked, the chord is only keys: the game goes on.
+case="unlocked, Ctrl+Shift+Q held"
+HOME="$home" "$copy/vellorin" >"$home/out" 2>&1 </dev/null &
+pid=$!
+window '^Vellorin 1\.0$' >/dev/null || fail "no menu"
+sleep 1
 xdotool keydown ctrl shift q
-sleep 1.5
-alive || fail "the game ended before the two seconds"
-sleep 1.2
+sleep 2.7
 xdotool keyup q shift ctrl
-alive && fail "Ctrl+Shift+Q held 2.7 s with key repeat did not end the game"
-pid=""
-echo "ok: locked, Ctrl+Shift+Q held through key repeat ends it after two seconds"
-echo "PASS: ${#rows[@]} starts, ${#escapes[@]} ways out of the lock held, the way out works"
+sleep 0.5
+alive || fail "the chord ended a game that is not locked"
+echo "ok: $case"
+echo "PASS: ${#rows[@]} starts, ${#escapes[@]} ways out of the lock held, ${#ways[@]} ways out work"

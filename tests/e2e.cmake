@@ -48,7 +48,7 @@ if(XVFB_RUN)
              COMMAND ${XVFB_RUN} -a -s "-screen 0 1024x768x24 -noreset"
                      ${CMAKE_CURRENT_SOURCE_DIR}/e2e-guards.sh $<TARGET_FILE:vellorin>)
     set_tests_properties(e2e_guards PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy;${VELLORIN_TEST_LOCALE}"
-                         TIMEOUT 240 RESOURCE_LOCK xserver)
+                         TIMEOUT 420 RESOURCE_LOCK xserver)
     # Small screens, each its own X server; the screenshots are left in the build folder.
     add_test(NAME e2e_small_screens
              COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/e2e-small.sh $<TARGET_FILE:vellorin>

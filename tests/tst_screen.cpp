@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The size the game is drawn at, full screen, and the parent lock.
 #include "application.h"
+#include "chordsign.h"
 #include "countdown.h"
 #include "fonts.h"
 #include "homepage.h"
@@ -57,6 +58,26 @@ TileDifference worstTile(const QImage& a, const QImage& b) {
         }
     return worst;
 }
+
+// Runs `then` once, the first time `watched` receives an event of this type.
+class OnEvent : public QObject {
+public:
+    OnEvent(QObject* watched, QEvent::Type type, std::function<void()> then)
+        : type_(type), then_(std::move(then)) {
+        watched->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == type_ && then_)
+            std::exchange(then_, {})();
+        return false;
+    }
+
+private:
+    QEvent::Type type_;
+    std::function<void()> then_;
+};
 } // namespace
 
 class TestScreen : public QObject, MenuFixture {
@@ -645,23 +666,30 @@ private slots:
     void wayOutThroughKeyRepeat_data() {
         QTest::addColumn<QString>("keys"); // +name: down, -name: up, ~name: a repeat, N: wait N ms
         QTest::addColumn<bool>("ends");
+        QTest::addColumn<bool>("locked");
         QTest::newRow("held with key repeat")
-            << "+ctrl +shift +q 400 ~q 400 ~q 400 ~q 400 ~q 600" << true;
-        QTest::newRow("on a Russian layout, Q by its place") << "+ctrl +shift +ru 2200" << true;
-        QTest::newRow("let go before two seconds") << "+ctrl +shift +q 800 ~q 800 -q 800" << false;
-        QTest::newRow("a fourth key cancels it") << "+ctrl +shift +q 300 +a 2200" << false;
+            << "+ctrl +shift +q 400 ~q 400 ~q 400 ~q 400 ~q 1000" << true << true;
+        QTest::newRow("on a Russian layout, Q by its place")
+            << "+ctrl +shift +ru 2200" << true << true;
+        QTest::newRow("let go before two seconds")
+            << "+ctrl +shift +q 800 ~q 800 -q 800" << false << true;
+        QTest::newRow("a fourth key cancels it") << "+ctrl +shift +q 300 +a 2200" << false << true;
         QTest::newRow("and it stays cancelled when that key is let go")
-            << "+ctrl +shift +q 300 +a 200 -a 2200" << false;
+            << "+ctrl +shift +q 300 +a 200 -a 2200" << false << true;
         QTest::newRow("pressed again alone, it counts again")
-            << "+ctrl +shift +q 300 +a 200 -a -q 200 +q 2200" << true;
+            << "+ctrl +shift +q 300 +a 200 -a -q 200 +q 2200" << true << true;
+        QTest::newRow("unlocked, the chord is only keys")
+            << "+ctrl +shift +q 2400" << false << false;
     }
     void wayOutThroughKeyRepeat() {
         QFETCH(QString, keys);
         QFETCH(bool, ends);
+        QFETCH(bool, locked);
         makeWindows();
-        WindowKeeper keeper(false, true);
+        WindowKeeper keeper(false, locked);
         keeper.manage(menu.get());
         menu->show();
+        QVERIFY(QTest::qWaitForWindowActive(menu.get()));
         QSignalSpy unlocked(&keeper, &WindowKeeper::unlocked);
         struct Key {
             int key;
@@ -688,11 +716,158 @@ private slots:
             } else
                 QTest::qWait(step.toInt());
         }
+        // Two seconds from the chord's last press, not from a repeat: a hold restarted at
+        // the last repeat would end a second later.
         if (ends)
-            QTRY_COMPARE(unlocked.size(), 1);
+            QTRY_COMPARE_WITH_TIMEOUT(unlocked.size(), 1, 400);
         else
             QCOMPARE(unlocked.size(), 0);
-        QCOMPARE(keeper.isLocked(), !ends);
+        QCOMPARE(keeper.isLocked(), locked && !ends);
+    }
+
+    // A game opened by a key runs inside that key's press: its release goes to the menu,
+    // now behind the game, where Qt drops it. The parent's way out still ends the game.
+    void wayOutAfterAKeyOpenedAGame_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("repeat"); // Q repeating while held
+        QTest::newRow("Enter") << int(Qt::Key_Return) << false;
+        QTest::newRow("Enter, Q repeating") << int(Qt::Key_Return) << true;
+        QTest::newRow("Space") << int(Qt::Key_Space) << false;
+        QTest::newRow("Space, Q repeating") << int(Qt::Key_Space) << true;
+    }
+    void wayOutAfterAKeyOpenedAGame() {
+        QFETCH(int, key);
+        QFETCH(bool, repeat);
+        makeWindows();
+        WindowKeeper keeper(false, true);
+        for (QWidget* window : std::initializer_list<QWidget*>{menu.get(), w.form_howmany,
+                                                               w.form_sac, w.form_wit, w.form_ws})
+            keeper.manage(window);
+        menu->show();
+        QVERIFY(QTest::qWaitForWindowActive(menu.get()));
+        QSignalSpy unlocked(&keeper, &WindowKeeper::unlocked);
+        // Ended, the game goes back as the program's end would take it.
+        connect(&keeper, &WindowKeeper::unlocked, w.form_howmany, &QDialog::reject);
+        bool played = false;
+        const auto holdChord = [&] {
+            QWindow* game = w.form_howmany->windowHandle();
+            if (!QTest::qWaitForWindowActive(game))
+                return;
+            QTest::keyPress(game, Qt::Key_Control);
+            QTest::keyPress(game, Qt::Key_Shift, Qt::ControlModifier);
+            QTest::keyPress(game, Qt::Key_Q, Qt::ControlModifier | Qt::ShiftModifier);
+            played = true;
+            QElapsedTimer held;
+            held.start();
+            while (repeat && unlocked.isEmpty() && held.elapsed() < WindowKeeper::unlockHoldMs) {
+                QTest::qWait(30);
+                QTest::keyRelease(game, Qt::Key_Q);
+                QTest::keyPress(game, Qt::Key_Q);
+            }
+            // Not ended: the game closes itself, for the test to go on.
+            QTimer::singleShot(WindowKeeper::unlockHoldMs + 1500, w.form_howmany, [&] {
+                if (w.form_howmany->isVisible())
+                    w.form_howmany->done(2);
+            });
+        };
+        // The key is let go as the game opens over the menu, still the window with the
+        // keyboard: the X server sends its release there.
+        OnEvent blocked(menu->windowHandle(), QEvent::WindowBlocked, [&] {
+            QTest::keyRelease(menu->windowHandle(), Qt::Key(key));
+            QTimer::singleShot(0, w.form_howmany, holdChord);
+        });
+        // The ring goes onto the first game, then the key opens it.
+        QTest::keyClick(menu->windowHandle(), Qt::Key(key));
+        QVERIFY(!w.form_howmany->isVisible());
+        QTest::keyPress(menu->windowHandle(), Qt::Key(key));
+        QVERIFY(played);
+        QCOMPARE(unlocked.size(), 1);
+        QCOMPARE(w.form_howmany->result(), int(QDialog::Rejected));
+        QVERIFY(!keeper.isLocked());
+    }
+
+    // While the way out is held, a small ring fills in the front window's bottom right
+    // corner, for the parent alone: it takes neither the keyboard nor the pointer, and is
+    // gone once a key is let go or a fourth joins.
+    void signWhileTheWayOutIsHeld_data() {
+        QTest::addColumn<bool>("game"); // a game in front of the menu
+        QTest::addColumn<bool>("locked");
+        QTest::newRow("on the menu") << false << true;
+        QTest::newRow("on a game") << true << true;
+        QTest::newRow("unlocked: none") << false << false;
+    }
+    void signWhileTheWayOutIsHeld() {
+        QFETCH(bool, game);
+        QFETCH(bool, locked);
+        makeWindows();
+        WindowKeeper keeper(false, locked);
+        keeper.manage(menu.get());
+        keeper.manage(w.form_howmany);
+        menu->show();
+        QWidget* front = menu.get();
+        if (game) {
+            w.form_howmany->show();
+            front = w.form_howmany;
+        }
+        QVERIFY(QTest::qWaitForWindowActive(front));
+        QWidget* focus = QApplication::focusWidget();
+        auto send = [&](QEvent::Type type, int key, quint32 scan) {
+            QKeyEvent e(type, key, Qt::NoModifier, scan, 0, 0);
+            QApplication::sendEvent(front, &e);
+        };
+        const QRect corner(front->width() - 48, front->height() - 48, 48, 48);
+        const QRect elsewhere(0, front->height() - 48, 48, 48);
+        const QImage before = front->grab().toImage();
+        send(QEvent::KeyPress, Qt::Key_Control, 37);
+        send(QEvent::KeyPress, Qt::Key_Shift, 50);
+        QTest::qWait(100);
+        QVERIFY(!front->findChild<ChordSign*>() || !front->findChild<ChordSign*>()->isVisible());
+        send(QEvent::KeyPress, Qt::Key_Q, 24);
+        if (!locked) {
+            QTest::qWait(500);
+            for (QWidget* window : {static_cast<QWidget*>(menu.get()), front})
+                QVERIFY(!window->findChild<ChordSign*>());
+            return;
+        }
+        auto* sign = front->findChild<ChordSign*>();
+        QVERIFY(sign);
+        QVERIFY(sign->isVisible());
+        QVERIFY(corner.contains(sign->geometry()));
+        QVERIFY(sign->width() <= 32 && sign->height() <= 32);
+        QCOMPARE(sign->focusPolicy(), Qt::NoFocus);
+        QVERIFY(sign->testAttribute(Qt::WA_TransparentForMouseEvents));
+        QCOMPARE(QApplication::focusWidget(), focus);
+        QTest::qWait(WindowKeeper::unlockHoldMs / 4);
+        const double early = sign->filled();
+        const QImage quarter = front->grab().toImage();
+        QTest::qWait(WindowKeeper::unlockHoldMs / 2);
+        const double later = sign->filled();
+        const QImage threeQuarters = front->grab().toImage();
+        QVERIFY2(early > 0.1 && early < 0.6 && later > early + 0.2,
+                 qPrintable(QStringLiteral("%1, then %2").arg(early).arg(later)));
+        // Drawn in the corner, filling; nothing else moved.
+        QVERIFY(before.copy(corner) != quarter.copy(corner));
+        QVERIFY(quarter.copy(corner) != threeQuarters.copy(corner));
+        QCOMPARE(before.copy(elsewhere), threeQuarters.copy(elsewhere));
+        // Let go: gone at once (the key repeat's gap), and the game goes on.
+        send(QEvent::KeyRelease, Qt::Key_Q, 24);
+        QTRY_VERIFY_WITH_TIMEOUT(!sign->isVisible(), 300);
+        QCOMPARE(front->grab().toImage().copy(corner), before.copy(corner));
+        QTest::qWait(WindowKeeper::unlockHoldMs / 2);
+        QVERIFY(keeper.isLocked());
+        // Pressed again it shows again, and a fourth key takes it away.
+        send(QEvent::KeyPress, Qt::Key_Q, 24);
+        QTRY_VERIFY(sign->isVisible());
+        QVERIFY(sign->filled() < 0.25);
+        send(QEvent::KeyPress, Qt::Key_A, 38);
+        QVERIFY(!sign->isVisible());
+        for (auto [key, scan] : {std::pair{int(Qt::Key_A), 38},
+                                 {int(Qt::Key_Q), 24},
+                                 {int(Qt::Key_Shift), 50},
+                                 {int(Qt::Key_Control), 37}})
+            send(QEvent::KeyRelease, key, quint32(scan));
+        if (game)
+            w.form_howmany->hide();
     }
 
     // Full screen: the window covers the screen, and its controls sit in the middle at
