@@ -34,8 +34,8 @@ QString findShape(int shape); // "Find the square."
 QString wrongNumber(int n);                // 1 to 10: "That is three."
 QString wrongThing(int item);              // What is this, 1 to 50: "That is the apple."
 QString wrongFigure(int color, int shape); // "That is the blue square."
-QString wrongColor(int color);             // "That is red."
-QString wrongShape(int shape);             // "That is a square."
+QString wrongColor(int color);             // "That is the red one."
+QString wrongShape(int shape);             // "That is the square."
 QString wrongSound(int key);               // What sound, 1 to 37: "That is the cow."
 // Every key a game can ask for, for the content check.
 QStringList all();

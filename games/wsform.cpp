@@ -12,6 +12,7 @@
 #include "random.h"
 #include "restwatcher.h"
 #include "speech.h"
+#include "voicechannel.h"
 
 #include <QEvent>
 
@@ -224,6 +225,23 @@ void Tform_ws::gif_yxClick() {
     SetHomeDirectory();
     mplay_ws->Close();
     playRoundSound();
+}
+
+void Tform_ws::sayWrong(int k) {
+    disconnect(afterWords_);
+    GameForm::sayWrong(k);
+    const QString words = wrongPhrase(k);
+    VoiceChannel& voice = VoiceChannel::instance();
+    if (words.isEmpty() || !voice.isEnabled())
+        return;
+    // Only these words, said to their end: a word the pointer asks for, a new round or the
+    // sound itself cut them, and then the sound does not come.
+    const QStringList file{contentpath::voice(words)};
+    afterWords_ = connect(&voice, &VoiceChannel::said, this, [this, file](const QStringList& done) {
+        disconnect(afterWords_);
+        if (done == file && isVisible())
+            runGuarded([this] { gif_yxClick(); });
+    });
 }
 
 void Tform_ws::Reward() {

@@ -50,6 +50,8 @@ protected:
     }
     // The question is the sound.
     void askAgain() override { gif_yxClick(); }
+    // After the kind words, the sound again: it is the question.
+    void sayWrong(int k) override;
     QList<QWidget*> choiceParts(int k) const override { return {label_t[k - 1], picture_t[k - 1]}; }
 
 private:
@@ -65,4 +67,6 @@ private:
     std::array<int, 3> labelKeys_{};
     // Whether each label's picture was read this round.
     std::array<bool, 3> pictureRead_{};
+    // Waits for the kind words to be said.
+    QMetaObject::Connection afterWords_;
 };

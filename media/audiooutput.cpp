@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 
 using namespace soundengine;
@@ -61,8 +62,16 @@ public:
     // untouched.
     static constexpr float ceiling = 29400.0f;
 
+    // However loud the music on its own output, a sound keeps at least this much.
+    static constexpr float leastCeiling = 12000.0f;
+
     static void process(void*, Uint8* stream, int length) {
         Limiter& l = instance();
+        // The server adds the music's own output to this one without a limit: what this one
+        // plays leaves room for the loudest music that may be heard with it.
+        const float room = audio().music
+                               ? std::max(leastCeiling, ceiling - float(midisynth::queuedPeak()))
+                               : ceiling;
         auto* samples = reinterpret_cast<Sint16*>(stream);
         const int channels = std::max(1, l.channels);
         const int frames = length / int(sizeof(Sint16)) / channels;
@@ -74,8 +83,8 @@ public:
             // At once down to what fits, then slowly back up: no sample passes the
             // ceiling, and the level does not pump with each wave.
             l.gain = std::min(1.0f, l.gain + (1.0f - l.gain) * l.release);
-            if (peak * l.gain > ceiling)
-                l.gain = ceiling / peak;
+            if (peak * l.gain > room)
+                l.gain = room / peak;
             for (int c = 0; c < channels; ++c)
                 frame[c] = Sint16(std::lrint(float(frame[c]) * restoredGain * l.gain));
         }

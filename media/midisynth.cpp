@@ -10,7 +10,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <array>
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -273,8 +275,38 @@ public:
         const float level =
             std::min(m.level.load(), m.underSound.load() ? SoundChannel::loweredMusic : 1.0f) /
             (own ? 1.0f : restoredGain);
-        for (int i = 0; i < done; ++i)
+        int peak = 0;
+        for (int i = 0; i < done; ++i) {
             out[i] = Sint16(std::lrint(float(out[i]) * level));
+            peak = std::max(peak, std::abs(int(out[i])));
+        }
+        if (own) {
+            Taken& t = m.taken[m.nextTaken++ % m.taken.size()];
+            t.peak = peak;
+            t.at = nowNs();
+            m.blockNs = std::chrono::nanoseconds::rep(double(wanted) / std::max(1, m.channels_) /
+                                                      std::max(1, audio().rate) * 1e9);
+        }
+    }
+
+    static std::chrono::nanoseconds::rep nowNs() {
+        return std::chrono::duration_cast<std::chrono::nanoseconds>(
+                   std::chrono::steady_clock::now().time_since_epoch())
+            .count();
+    }
+    // A block the music's own output took: when, and its loudest sample.
+    struct Taken {
+        std::atomic<std::chrono::nanoseconds::rep> at{0};
+        std::atomic<int> peak{0};
+    };
+    int queuedPeak() const {
+        // A block is heard within about two more after it; three, to be sure.
+        const auto now = nowNs();
+        int peak = 0;
+        for (const Taken& t : taken)
+            if (now - t.at.load() < 3 * blockNs.load())
+                peak = std::max(peak, t.peak.load());
+        return peak;
     }
 
 private:
@@ -337,6 +369,9 @@ private:
     bool restAsked_ = false;
 
 public:
+    std::array<Taken, 4> taken;
+    size_t nextTaken = 0; // the music's audio thread only
+    std::atomic<std::chrono::nanoseconds::rep> blockNs{0};
     std::atomic<float> level{1.0f};
     std::atomic<bool> underSound{false};
 };
@@ -372,6 +407,9 @@ void restIfSilent() {
 }
 void render(void* own, Uint8* stream, int length) {
     MidiSynth::render(own, stream, length);
+}
+int queuedPeak() {
+    return MidiSynth::instance().queuedPeak();
 }
 void setLevel(float level) {
     MidiSynth::instance().level = std::clamp(level, 0.0f, 1.0f);

@@ -21,6 +21,9 @@ void release();
 void restIfSilent();
 // The output callback: the music's own output's (`own` not null), or the mixer's hook.
 void render(void* own, Uint8* stream, int length);
+// The loudest sample the music's own output took in the blocks that may still be heard;
+// 0 while nothing it took can be. For the mixer's limiter, on its audio thread.
+int queuedPeak();
 void setLevel(float level);
 float level();
 void setUnderSound(bool on);

@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <algorithm>
+#include <utility>
 
 namespace {
 // Low enough that a word stands out over the music, high enough that it goes on.
@@ -55,11 +56,13 @@ void VoiceChannel::say(const QStringList& files) {
         return;
     channel_->Close();
     queue_ = files;
+    asked_ = files;
     next();
 }
 
 void VoiceChannel::stop() {
     queue_.clear();
+    asked_.clear();
     channel_->Close();
     SoundChannel::setMusicLevel(1.0f);
 }
@@ -146,4 +149,8 @@ void VoiceChannel::next() {
         reportOnce(problem);
     }
     SoundChannel::setMusicLevel(1.0f);
+    if (!asked_.isEmpty() && !channel_->isPlaying()) {
+        const QStringList done = std::exchange(asked_, {});
+        emit said(done);
+    }
 }

@@ -36,6 +36,9 @@ public:
 signals:
     // A phrase started: its file.
     void started(const QString& file);
+    // Everything one say() asked for was said, or skipped as unplayable; not sent when it
+    // was cut or dropped.
+    void said(const QStringList& files);
 
 private:
     VoiceChannel();
@@ -55,5 +58,7 @@ private:
     QList<Lingering> lingering_;
     QList<QMetaObject::Connection> blockerLinks_;
     QStringList queue_;
+    // What the last say() asked for, until it is all said; empty once cut.
+    QStringList asked_;
     bool enabled_ = true;
 };

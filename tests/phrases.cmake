@@ -130,9 +130,9 @@ if(CMAKE_SCRIPT_MODE_FILE)
             "| Chien      | le loup" "feedback-whatsound-1"
             "a sound of a class the table does not declare" table "1     | m     | Chien"
             "1     | p     | Chien" "the class p is not"
-            "a choice in a sentence with no noun" table "| C’est {color.alone}."
-            "| {m: C’est / f: C’est} {color.alone}." "no choice here"
-            "a sentence missing" table "feedback-shape      | C’est {shape.a}.\n" "\n"
+            "a choice in a sentence with no noun" table "| C’est la forme {color.figure}."
+            "| {m: C’est / f: C’est} la forme {color.figure}." "no choice here"
+            "a sentence missing" table "feedback-shape      | C’est {shape.the}.\n" "\n"
             "has no feedback-shape")
         set(failures "")
         list(LENGTH cases count)

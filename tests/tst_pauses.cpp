@@ -169,6 +169,45 @@ private slots:
         f->close();
     }
 
+    void hintWaitsWhileHeard_data() {
+        QTest::addColumn<int>("game");
+        QTest::newRow("the voice's question") << 2;
+        QTest::newRow("What sound's sound") << 3;
+    }
+    // The pause is the child's own: time while the voice or a sound is heard does not count.
+    void hintWaitsWhileHeard() {
+        QFETCH(int, game);
+        const auto sounds = [this](int ms) {
+            for (int k = 1; k <= 37; ++k)
+                content->write(QStringLiteral("sound/whatsound/%1.wav").arg(k), sineWave(ms, 660));
+        };
+        sounds(3000);
+        Levels l;
+        l.hintSeconds = 7;
+        l.feedback = false;
+        open(l);
+        VoiceChannel::instance().setEnabled(true);
+        GameForm* f = this->game(game);
+        f->show();
+        const auto heard = [f] {
+            return f->soundChannel()->isPlaying() || VoiceChannel::instance().isSpeaking();
+        };
+        const auto hinted = [f] { return ChoiceMark::of(f->choice(f->answer())) != nullptr; };
+        // Heard before the step and after it, so all through it.
+        QVERIFY(heard());
+        f->hintClock()->advance(60000);
+        QVERIFY(heard());
+        QVERIFY(!hinted());
+        QCOMPARE(f->hintClock()->fraction(), 0.0);
+        quiet(f);
+        f->hintClock()->advance(6999);
+        QVERIFY(!hinted());
+        f->hintClock()->advance(1);
+        QVERIFY(hinted());
+        f->close();
+        sounds(200);
+    }
+
     // Off, as by default, no pause ever gives a hint.
     void noHintByDefault() {
         open(Levels());

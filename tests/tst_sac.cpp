@@ -1,7 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Vellorin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "contentroot.h"
+#include "level.h"
 #include "sacform.h"
 #include "testsupport.h"
+#include "voicecatalogue.h"
+#include "voicechannel.h"
 
 #include <QtTest>
 
@@ -11,6 +15,17 @@ QColor at(const QPixmap& p, int x, int y) {
 }
 const QColor white(255, 255, 255);
 const QColor black(0, 0, 0);
+
+// The English words of a phrase, from the list the voice is rendered from.
+QString englishWords(const QString& key) {
+    QFile f(QStringLiteral(VELLORIN_SOURCE_DIR "/tools/voices/en.txt"));
+    if (!f.open(QIODevice::ReadOnly))
+        return QStringLiteral("(no en.txt)");
+    for (const QString& line : QString::fromUtf8(f.readAll()).split(u'\n'))
+        if (line.startsWith(key + u'\t'))
+            return line.section(u'\t', 1, 1);
+    return {};
+}
 } // namespace
 
 class TestSac : public QObject, WindowFixture<Tform_sac> {
@@ -35,6 +50,8 @@ private slots:
     void everyColourIsPaintedExactly();
     void hiddenFigureReturnsRepainted();
     void againLeavesTheRewardPlaying();
+    void kindWordsSayWhatTheLevelAsks_data();
+    void kindWordsSayWhatTheLevelAsks();
 };
 
 void TestSac::controls() {
@@ -189,6 +206,47 @@ void TestSac::againLeavesTheRewardPlaying() {
     QVERIFY(!form->button_again->isVisible());
     QTest::mouseClick(form->button_exit, Qt::LeftButton);
     QVERIFY(!form->mplay_sac->isOpen());
+}
+
+void TestSac::kindWordsSayWhatTheLevelAsks_data() {
+    QTest::addColumn<int>("find");
+    QTest::newRow("the colour") << 0;
+    QTest::newRow("the shape") << 1;
+    QTest::newRow("both") << 2;
+}
+// A wrong figure is named as the round asks for it: "Find the red one." is answered by
+// "That is the blue one.", not by its shape too; then the question again.
+void TestSac::kindWordsSayWhatTheLevelAsks() {
+    QFETCH(int, find);
+    Levels l;
+    l.shapeColorFind = find;
+    Levels::set(l);
+    VoiceChannel& voice = VoiceChannel::instance();
+    voice.setEnabled(true);
+    form = std::make_unique<Tform_sac>();
+    form->show();
+    QCOMPARE(form->finds(), find);
+    QTRY_VERIFY_WITH_TIMEOUT(!voice.isSpeaking() && !form->mplay_sac->isPlaying(), 8000);
+    QSignalSpy said(&voice, &VoiceChannel::started);
+    const int wrong = form->answer() % 3 + 1;
+    QTest::mouseClick(form->image_sac[wrong - 1], Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(said.size(), 2, 8000);
+    const QString words = said.first().first().toString().section(u'/', -1).chopped(4);
+    QCOMPARE(said.last().first().toString(),
+             contentpath::voice(QStringLiteral("en"), form->prompt()));
+    const int color = form->figureColor(wrong);
+    const int shape = form->figureShape(wrong);
+    const QString asked = find == 0   ? voicekey::findColor(color)
+                          : find == 1 ? voicekey::findShape(shape)
+                                      : voicekey::shapeColor(color, shape);
+    QCOMPARE(words, find == 0   ? voicekey::wrongColor(color)
+                    : find == 1 ? voicekey::wrongShape(shape)
+                                : voicekey::wrongFigure(color, shape));
+    QString question = englishWords(asked);
+    QVERIFY(question.startsWith(u"Find "));
+    QCOMPARE(englishWords(words), question.replace(0, 4, QStringLiteral("That is")));
+    form->close();
+    Levels::set(Levels());
 }
 
 QTEST_MAIN(TestSac)

@@ -5,14 +5,67 @@
 #include "testsupport.h"
 #include "voicechannel.h"
 
+#include <QProcess>
 #include <QtTest>
+#include <algorithm>
 #include <array>
+#include <cmath>
 
-// Plays through SDL's disk driver and reads back what reached the output.
+namespace {
+// The first sample of each 10 ms stretch of a recording.
+constexpr int stretch = 220;
+
+// A recording, left channel, in 10 ms stretches at 22,050 Hz: the level of the music, and of
+// a voice of 3675 Hz (six samples a period, which a six-sample mean takes out exactly).
+struct Stretches {
+    QList<double> music;
+    QList<double> voice;
+    explicit Stretches(const QList<qint16>& left) {
+        for (qsizetype at = 0; at + stretch + 6 <= left.size(); at += stretch) {
+            double low = 0;
+            double high = 0;
+            for (qsizetype i = at; i < at + stretch; ++i) {
+                double mean = 0;
+                for (qsizetype j = i; j < i + 6; ++j)
+                    mean += left[j];
+                mean /= 6;
+                low += mean * mean;
+                high += (left[i] - mean) * (left[i] - mean);
+            }
+            music << std::sqrt(low / stretch);
+            voice << std::sqrt(high / stretch);
+        }
+    }
+    // The first and last stretch the voice is heard in, -1 when it is not.
+    int voiceFrom() const {
+        const double loudest = *std::max_element(voice.cbegin(), voice.cend());
+        for (qsizetype i = 0; i < voice.size(); ++i)
+            if (voice[i] > loudest / 3)
+                return int(i);
+        return -1;
+    }
+    int voiceTo() const {
+        const double loudest = *std::max_element(voice.cbegin(), voice.cend());
+        for (qsizetype i = voice.size() - 1; i >= 0; --i)
+            if (voice[i] > loudest / 3)
+                return int(i);
+        return -1;
+    }
+    double musicBetween(int from, int to) const {
+        QList<double> part = music.mid(std::max(0, from), to - std::max(0, from));
+        std::sort(part.begin(), part.end());
+        return part.isEmpty() ? 0 : part[part.size() / 2];
+    }
+};
+} // namespace
+
+// Plays through SDL's disk driver and reads back what reached the output; under a sound
+// server, records what its card plays, from outside, with parec.
 class TestSoundOutput : public QObject {
     Q_OBJECT
     QTemporaryDir dir;
     QString output;
+    QProcess recorder;
 
     // The loudest sample written after the given byte offset.
     int peakAfter(qint64 offset) {
@@ -28,6 +81,20 @@ class TestSoundOutput : public QObject {
         return peak;
     }
     qint64 written() { return QFileInfo(output).size(); }
+    // What reached the output since the byte offset, once it surely has: the left channel.
+    QList<qint16> leftAfter(qint64 offset) {
+        const qint64 now = written();
+        [&] { QTRY_VERIFY_WITH_TIMEOUT(written() > now + 22050 * 4 / 2, 5000); }();
+        QFile f(output);
+        QList<qint16> left;
+        if (!f.open(QIODevice::ReadOnly) || !f.seek(offset & ~qint64(3)))
+            return left;
+        const QByteArray bytes = f.readAll();
+        const auto* samples = reinterpret_cast<const qint16*>(bytes.constData());
+        for (qsizetype i = 0; i + 1 < bytes.size() / 2; i += 2)
+            left << samples[i];
+        return left;
+    }
     // A one-track MIDI file of these events (480 ticks a beat) in the test's folder; its
     // path, or empty when it cannot be written.
     QString writeMidi(const QString& file, const char* trackHex) {
@@ -45,10 +112,142 @@ class TestSoundOutput : public QObject {
 private slots:
     void initTestCase() {
         output = dir.path() + QStringLiteral("/out.raw");
-        qputenv("SDL_AUDIODRIVER", "disk");
-        qputenv("SDL_DISKAUDIOFILE", output.toLocal8Bit());
+        if (qgetenv("SDL_AUDIODRIVER") == "pulseaudio") {
+            // The card's monitor, at the game's rate, with as short a wait as it gives.
+            recorder.setStandardOutputFile(output);
+            recorder.start(QStringLiteral("parec"),
+                           {QStringLiteral("--device=card.monitor"), QStringLiteral("--rate=22050"),
+                            QStringLiteral("--channels=2"), QStringLiteral("--format=s16le"),
+                            QStringLiteral("--latency-msec=10")});
+            QVERIFY2(recorder.waitForStarted(), "parec (pulseaudio-utils) is not installed");
+            QTRY_VERIFY_WITH_TIMEOUT(written() > 22050 * 4 / 10, 5000);
+        } else {
+            qputenv("SDL_AUDIODRIVER", "disk");
+            qputenv("SDL_DISKAUDIOFILE", output.toLocal8Bit());
+        }
         QVERIFY(SoundChannel::startAudio().isEmpty());
         QDir::setCurrent(QStringLiteral(VELLORIN_SHIPPED_ROOT));
+    }
+    void cleanupTestCase() {
+        SoundChannel::stopAudio();
+        if (recorder.state() != QProcess::NotRunning) {
+            recorder.terminate();
+            recorder.waitForFinished(3000);
+        }
+    }
+
+    // A sound is as loud as its file whenever it plays: also once the short output has
+    // rested and opened again (where it can: the disk driver's never rests).
+    void levelAfterRest() {
+        const QString reward = QStringLiteral("sound/howmany/dog_yes.wav");
+        SoundChannel sound;
+        sound.setFileName(reward);
+        sound.Open();
+        for (int time = 0; time < 2; ++time) {
+            if (time == 1 && SoundChannel::outputs().musicOwn)
+                QTRY_VERIFY_WITH_TIMEOUT(!SoundChannel::outputs().effectsOpen, 10000);
+            const qint64 start = written();
+            sound.Play();
+            QTRY_VERIFY_WITH_TIMEOUT(!sound.isPlaying(), 5000);
+            const QList<qint16> left = leftAfter(start);
+            int peak = 0;
+            for (qint16 v : left)
+                peak = std::max(peak, std::abs(int(v)));
+            // The file's peak, 29204, through the server's resampling.
+            QVERIFY2(peak >= 27500 && peak <= 31000,
+                     qPrintable(QStringLiteral("time %1: peak %2").arg(time).arg(peak)));
+        }
+    }
+
+    // The music on an output of its own, sounds and the voice on the mixer's: the server
+    // adds the two, and their sum stays under full scale too. (Its card runs at the game's
+    // rate here: a resampler's own overshoot between samples is not the game's.)
+    void musicAndSoundsNeverClip() {
+        // An organ's chord, loud all through, for ten seconds.
+        const QString name = writeMidi(QStringLiteral("chord.mid"), "00c013"
+                                                                    "0090307f"
+                                                                    "0090347f"
+                                                                    "0090377f"
+                                                                    "00903c7f"
+                                                                    "cb00803000"
+                                                                    "00ff2f00");
+        QVERIFY(!name.isEmpty());
+        SoundChannel music;
+        music.setFileName(name);
+        music.Open();
+        music.Play();
+        QTest::qWait(1000);
+        std::array<SoundChannel, 3> sounds;
+        const qint64 start = written();
+        for (int round = 0; round < 3; ++round) {
+            for (SoundChannel& c : sounds) {
+                c.setFileName(QStringLiteral("sound/howmany/dog_yes.wav"));
+                c.Open();
+                c.Play();
+            }
+            VoiceChannel::instance().say({QStringLiteral("voice/en/howmany-question-0.wav")});
+            QTRY_VERIFY_WITH_TIMEOUT(
+                !sounds[0].isPlaying() && !VoiceChannel::instance().isSpeaking(), 5000);
+        }
+        int peak = 0;
+        const QList<qint16> l = leftAfter(start);
+        for (qint16 v : l)
+            peak = std::max(peak, std::abs(int(v)));
+        VoiceChannel::release();
+        music.Close();
+        QVERIFY2(peak > 20000 && peak < 32000, qPrintable(QString::number(peak)));
+    }
+
+    // The music goes down as the voice starts and up as it ends, within 30 ms: a flute's
+    // long note, a voice of one tone over it. It prints what it heard, for measuring.
+    void musicFollowsTheVoice() {
+        const QString name = writeMidi(QStringLiteral("flute.mid"), "00c049"
+                                                                    "00903964"
+                                                                    "ad00803900"
+                                                                    "00ff2f00");
+        QVERIFY(!name.isEmpty());
+        const QString voiceFile = dir.filePath(QStringLiteral("tone.wav"));
+        {
+            QFile f(voiceFile);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(sineWave(800, 3675));
+        }
+        SoundChannel music;
+        music.setFileName(name);
+        music.Open();
+        music.Play();
+        QTest::qWait(1200); // the note settles
+        const qint64 start = written();
+        QTest::qWait(400);
+        VoiceChannel::instance().say({voiceFile});
+        QTRY_VERIFY_WITH_TIMEOUT(!VoiceChannel::instance().isSpeaking(), 5000);
+        QTest::qWait(500);
+        const Stretches heard(leftAfter(start));
+        music.Close();
+        VoiceChannel::release();
+        const int from = heard.voiceFrom();
+        const int to = heard.voiceTo();
+        QVERIFY2(from > 20 && to > from + 60,
+                 qPrintable(QStringLiteral("voice %1-%2").arg(from).arg(to)));
+        const double full = heard.musicBetween(from - 30, from - 3);
+        QVERIFY2(full > 300, qPrintable(QString::number(full)));
+        QVERIFY2(heard.musicBetween(from + 10, to - 5) < full * 0.45,
+                 qPrintable(QStringLiteral("%1 under the voice, %2 before")
+                                .arg(heard.musicBetween(from + 10, to - 5))
+                                .arg(full)));
+        // The first stretch with the music down, and the first with it up again.
+        int down = from - 10;
+        while (down < to && heard.music[down] > full * 0.6)
+            ++down;
+        int up = to - 10;
+        while (up < heard.music.size() && heard.music[up] < full * 0.75)
+            ++up;
+        const QString when = QStringLiteral("music down %1 ms after the voice starts, up %2 ms "
+                                            "after it ends")
+                                 .arg((down - from) * 10)
+                                 .arg((up - to) * 10);
+        qInfo("%s", qPrintable(when));
+        QVERIFY2(down - from <= 3 && up - to <= 3, qPrintable(when));
     }
 
     // The second piece needs an instrument the first does not: the soundfont is read again.

@@ -1,7 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Vellorin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dbsupport.h"
+#include "level.h"
 #include "testsupport.h"
+#include "voicechannel.h"
 #include "wsform.h"
 
 #include <QtTest>
@@ -31,6 +33,7 @@ private slots:
     void unreadWordsAreNeverOffered();
     void missingSoundIsReportedWithTheLabelsFilled();
     void musicLowUnderTheRoundSound();
+    void soundAgainAfterTheKindWords();
     void onlyTheExitButtonStopsTheSound();
 };
 
@@ -214,6 +217,40 @@ void TestWs::musicLowUnderTheRoundSound() {
     QVERIFY(SoundChannel::musicUnderSound());
     QTest::mouseClick(form->button_exit, Qt::LeftButton);
     QTRY_VERIFY(!SoundChannel::musicUnderSound());
+}
+
+// The sound is the question: after the kind words for a wrong word, the round's sound
+// again, never over the words. Words cut before their end bring no sound.
+void TestWs::soundAgainAfterTheKindWords() {
+    for (int k = 1; k <= 37; ++k)
+        content->write(soundOf(k), sineWave(300));
+    Levels::set(Levels());
+    VoiceChannel& voice = VoiceChannel::instance();
+    voice.setEnabled(true);
+    open();
+    QTRY_VERIFY_WITH_TIMEOUT(!form->mplay_ws->isPlaying(), 5000);
+    QSignalSpy sounds(form->mplay_ws, &SoundChannel::started);
+    QSignalSpy said(&voice, &VoiceChannel::started);
+    const int a = form->answer();
+    QTest::mouseClick(form->label_t[a % 3], Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(said.size(), 1, 5000);
+    QVERIFY(said.first().first().toString().contains(u"/feedback-whatsound-"));
+    QVERIFY(sounds.isEmpty());
+    QTRY_COMPARE_WITH_TIMEOUT(sounds.size(), 1, 8000);
+    QVERIFY(!voice.isSpeaking());
+    QCOMPARE(form->mplay_ws->openFile(), soundOf(form->sound()));
+    QVERIFY(SoundChannel::musicUnderSound());
+
+    // The loudspeakers clicked during the words: their sound, and no other after it.
+    QTRY_VERIFY_WITH_TIMEOUT(!form->mplay_ws->isPlaying(), 5000);
+    QTest::mouseClick(form->label_t[(a + 1) % 3], Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(said.size(), 2, 5000);
+    QTest::mouseClick(form->gif_yx, Qt::LeftButton);
+    QCOMPARE(sounds.size(), 2);
+    QVERIFY(!voice.isSpeaking());
+    QTRY_VERIFY_WITH_TIMEOUT(!form->mplay_ws->isPlaying(), 5000);
+    QTest::qWait(1500); // longer than any kind words
+    QCOMPARE(sounds.size(), 2);
 }
 
 void TestWs::onlyTheExitButtonStopsTheSound() {
