@@ -27,8 +27,10 @@ struct PackFolder {
         if (f.open(QIODevice::WriteOnly))
             f.write(bytes);
     }
-    // Things 1..count with their words, pictures (copies of the game's own) and sounds.
-    void things(int count, const QString& prefix = QStringLiteral("nana")) const {
+    // Things 1..count with their words, pictures (copies of the game's own), sounds and
+    // question recordings, the recordings in the pack's language.
+    void things(int count, const QString& prefix = QStringLiteral("nana"),
+                const QString& language = QStringLiteral("en")) const {
         QString sql = QStringLiteral("create table wit (wit_path integer primary key, wit_name "
                                      "text not null);\ncreate table ws (ws_path integer primary "
                                      "key, ws_name text not null);\n");
@@ -39,7 +41,7 @@ struct PackFolder {
             QVERIFY(picture.open(QIODevice::ReadOnly));
             write(QStringLiteral("images/wit/%1.gif").arg(k), picture.readAll());
             write(QStringLiteral("sound/whatsound/%1.wav").arg(k), sineWave(150, 300 + 50 * k));
-            write(QStringLiteral("voice/en/") +
+            write(QStringLiteral("voice/") + language + u'/' +
                       voicekey::whatIsThisQuestion(voicekey::ownThing(k)) + ".wav",
                   sineWave(120));
         }
@@ -166,7 +168,8 @@ private slots:
     }
 
     // The family's recording asks for their thing; in another language than the game's
-    // their thing is shown but nothing of theirs is said, and no missing voice is reported.
+    // their thing is shown but nothing of theirs is said, though its recordings are there,
+    // and no missing voice is reported.
     void theFamilysQuestion_data() {
         QTest::addColumn<QString>("language");
         QTest::newRow("the game's language") << "en";
@@ -175,7 +178,7 @@ private slots:
     void theFamilysQuestion() {
         QFETCH(QString, language);
         PackFolder pack;
-        pack.things(3);
+        pack.things(3, QStringLiteral("nana"), language);
         play(pack, false, language);
         VoiceChannel::instance().setEnabled(true);
         QSignalSpy said(&VoiceChannel::instance(), &VoiceChannel::started);
@@ -184,6 +187,9 @@ private slots:
         const QString recording =
             pack.path(QStringLiteral("voice/en/") + form.prompt() + QStringLiteral(".wav"));
         QVERIFY(voicekey::isOwnPhrase(form.prompt()));
+        QVERIFY(QFileInfo(pack.path(QStringLiteral("voice/") + language + u'/' + form.prompt() +
+                                    QStringLiteral(".wav")))
+                    .isFile());
         if (language == u"en") {
             QTRY_VERIFY(!said.isEmpty());
             QCOMPARE(said.first().first().toString(), recording);
