@@ -116,15 +116,6 @@ FileIdentity identify(const QFileInfo& info, const QString& password, const QStr
     return id;
 }
 
-// The file as an SQLite URI that opens it read-only and immutable. Every byte but the
-// unreserved ones, '/' and ':' is escaped, so a '?', '#' or '%' in a folder's name stays
-// part of the path; "file:///C:/..." is the form a drive letter takes.
-QByteArray readOnlyUri(const QString& path) {
-    const QByteArray local = QFile::encodeName(QDir::fromNativeSeparators(path));
-    return QByteArrayLiteral("file://") + (local.startsWith('/') ? "" : "/") +
-           local.toPercentEncoding("/:") + QByteArrayLiteral("?mode=ro&immutable=1");
-}
-
 // Deriving SQLCipher's key from the password is deliberately slow (PBKDF2), far
 // slower than a whole round set-up may take. So the process keeps one read-only
 // connection and reuses it while data.mdb is the same file with the same password;
@@ -161,7 +152,7 @@ public:
         // Read-only with no create flag, so a missing file is never made; immutable, so
         // no journal, WAL or shared-memory file is made beside it, even for a file left
         // in WAL mode. A file changed in place is noticed by its identity instead.
-        const int rc = sql().sqlite3_open_v2(readOnlyUri(id.path).constData(), &db,
+        const int rc = sql().sqlite3_open_v2(readOnlyDatabaseUri(id.path).constData(), &db,
                                              SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
         if (rc != SQLITE_OK) {
             sql().sqlite3_close_v2(db);
@@ -253,6 +244,14 @@ private:
     sqlite3_stmt* st_ = nullptr;
 };
 } // namespace
+
+QByteArray readOnlyDatabaseUri(const QString& path) {
+    // Every byte but the unreserved ones, '/' and ':' is escaped, so a '?', '#' or '%' in a
+    // folder's name stays part of the path; "file:///C:/..." is the form a drive letter takes.
+    const QByteArray local = QFile::encodeName(QDir::fromNativeSeparators(path));
+    return QByteArrayLiteral("file://") + (local.startsWith('/') ? "" : "/") +
+           local.toPercentEncoding("/:") + QByteArrayLiteral("?mode=ro&immutable=1");
+}
 
 struct TADODataSet::Impl {
     bool hasLookup = false;
