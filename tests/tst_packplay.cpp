@@ -202,6 +202,36 @@ private slots:
         QVERIFY2(reports->reports.isEmpty(), qPrintable(reports->reports.join(u'\n')));
     }
 
+    // After a wrong choice of the family's thing their kind words name what was chosen, in
+    // the recording made for it, and then their question asks again.
+    void theFamilysKindWords() {
+        PackFolder pack;
+        pack.things(3);
+        for (int k = 1; k <= 3; ++k)
+            pack.write(QStringLiteral("voice/en/") + voicekey::wrongThing(voicekey::ownThing(k)) +
+                           ".wav",
+                       sineWave(90));
+        play(pack, false);
+        VoiceChannel::instance().setEnabled(true);
+        QSignalSpy said(&VoiceChannel::instance(), &VoiceChannel::started);
+        Tform_wit form;
+        form.show();
+        QTRY_VERIFY(!said.isEmpty());
+        QTRY_VERIFY(!VoiceChannel::instance().isSpeaking());
+        said.clear();
+        const int wrong = form.answer() % 3 + 1;
+        const int chosen =
+            form.gif_ti[wrong - 1]->pictureName().section(u'/', -1).chopped(4).toInt();
+        QTest::mouseClick(form.choice(wrong), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(said.size(), 2, 8000);
+        QCOMPARE(said[0][0].toString(),
+                 pack.path(QStringLiteral("voice/en/") +
+                           voicekey::wrongThing(voicekey::ownThing(chosen)) + ".wav"));
+        QCOMPARE(said[1][0].toString(),
+                 pack.path(QStringLiteral("voice/en/") + form.prompt() + ".wav"));
+        QVERIFY2(reports->reports.isEmpty(), qPrintable(reports->reports.join(u'\n')));
+    }
+
     // Each damage is said once, naming its file; the round can still be won, and the
     // pack is left as it was.
     void damagedPack_data() {
