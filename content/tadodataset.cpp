@@ -10,6 +10,7 @@
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
@@ -148,10 +149,11 @@ public:
                                         "TADODataSet", "the database library is missing: %1")
                                         .arg(missing));
         sqlite3* db = nullptr;
-        // Plain read-only: no create flag, so a missing file is never made, and no
-        // "immutable", so SQLite still notices a file changed in place.
-        const int rc = sql().sqlite3_open_v2(QFile::encodeName(id.path).constData(), &db,
-                                             SQLITE_OPEN_READONLY, nullptr);
+        // Read-only with no create flag, so a missing file is never made; immutable, so
+        // no journal, WAL or shared-memory file is made beside it, even for a file left
+        // in WAL mode. A file changed in place is noticed by its identity instead.
+        const int rc = sql().sqlite3_open_v2(readOnlyDatabaseUri(id.path).constData(), &db,
+                                             SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
         if (rc != SQLITE_OK) {
             sql().sqlite3_close_v2(db);
             throw cannotOpen(name_,
@@ -242,6 +244,14 @@ private:
     sqlite3_stmt* st_ = nullptr;
 };
 } // namespace
+
+QByteArray readOnlyDatabaseUri(const QString& path) {
+    // Every byte but the unreserved ones, '/' and ':' is escaped, so a '?', '#' or '%' in a
+    // folder's name stays part of the path; "file:///C:/..." is the form a drive letter takes.
+    const QByteArray local = QFile::encodeName(QDir::fromNativeSeparators(path));
+    return QByteArrayLiteral("file://") + (local.startsWith('/') ? "" : "/") +
+           local.toPercentEncoding("/:") + QByteArrayLiteral("?mode=ro&immutable=1");
+}
 
 struct TADODataSet::Impl {
     bool hasLookup = false;

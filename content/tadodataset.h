@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <memory>
@@ -9,6 +10,11 @@
 
 // The two lookups the games make in the content database.
 enum class ContentTable { wit, ws };
+
+// The database file as an SQLite URI that opens it read-only and immutable (give
+// sqlite3_open_v2 SQLITE_OPEN_URI): no journal, WAL or shared-memory file is made beside
+// it, even for a file left in WAL mode.
+QByteArray readOnlyDatabaseUri(const QString& path);
 
 // A read-only lookup by key in data.mdb (an SQLCipher database in the content root,
 // opened with the password from the settings). Its query means

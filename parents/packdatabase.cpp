@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "packdatabase.h"
 
+#include "tadodataset.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -25,9 +27,9 @@ struct Finalizer {
 };
 using Statement = std::unique_ptr<sqlite3_stmt, Finalizer>;
 
-Connection open(const QString& path, int flags, const QString& password) {
+Connection open(const QByteArray& name, int flags, const QString& password) {
     sqlite3* db = nullptr;
-    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, flags, nullptr) != SQLITE_OK) {
+    if (sqlite3_open_v2(name.constData(), &db, flags, nullptr) != SQLITE_OK) {
         sqlite3_close_v2(db);
         return {};
     }
@@ -79,13 +81,27 @@ bool writeTable(sqlite3* db, const char* sql, const QList<Row>& rows) {
 bool exec(sqlite3* db, const char* sql) {
     return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
+
+// The pack's file ready to read. One left in WAL mode by some other SQLite tool is put back
+// in the rollback journal mode first, what its WAL holds written into it, so neither program
+// finds a WAL beside it again. A link, or a file this user may not write, is only read,
+// immutable: nothing is written through the link or made beside it.
+Connection openToRead(const QString& path, const QString& password) {
+    const QFileInfo info(path);
+    if (!info.isSymLink() && info.isFile() && info.isWritable()) {
+        Connection db = open(QFile::encodeName(path), SQLITE_OPEN_READWRITE, password);
+        if (db && exec(db.get(), "PRAGMA journal_mode=DELETE"))
+            return db;
+    }
+    return open(readOnlyDatabaseUri(path), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, password);
+}
 } // namespace
 
 bool read(const QString& path, const QString& password, Tables* tables, QString* why) {
     *tables = {};
     if (!QFileInfo::exists(path))
         return true;
-    const Connection db = open(path, SQLITE_OPEN_READONLY, password);
+    const Connection db = openToRead(path, password);
     Tables t;
     if (!db || !exec(db.get(), "select count(*) from sqlite_master") ||
         !readTable(db.get(), "select wit_path, wit_name from wit order by wit_path", &t.wit) ||
@@ -121,7 +137,7 @@ bool write(const QString& path, const QString& password, const Tables& tables, Q
         QFile::remove(temporary + QStringLiteral("-journal"));
     };
     {
-        const Connection db = open(temporary, SQLITE_OPEN_READWRITE, password);
+        const Connection db = open(QFile::encodeName(temporary), SQLITE_OPEN_READWRITE, password);
         // The game opens it read-only: it must never need a WAL or a hot journal.
         const bool written =
             db && exec(db.get(), "PRAGMA journal_mode=DELETE") && exec(db.get(), "BEGIN") &&
@@ -148,6 +164,10 @@ bool write(const QString& path, const QString& password, const Tables& tables, Q
         discard();
         return false;
     }
+    // A WAL left by the old file, when it could only be read, is the old file's: a reader
+    // that found it beside this one would lay its pages over it.
+    QFile::remove(path + QStringLiteral("-wal"));
+    QFile::remove(path + QStringLiteral("-shm"));
     return true;
 }
 } // namespace packdatabase

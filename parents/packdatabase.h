@@ -21,7 +21,8 @@ struct Tables {
 };
 
 // The tables of the file at `path`; both empty when there is no file. False, and `why`,
-// when it cannot be read (damaged, another password).
+// when it cannot be read (damaged, another password). A file another SQLite tool left in
+// WAL mode is put back in the rollback journal mode, unless it is a link.
 bool read(const QString& path, const QString& password, Tables* tables, QString* why);
 // Replaces the file at `path` by one holding these tables. On failure the old file is
 // left as it was.

@@ -345,8 +345,9 @@ QLabel* SettingsWindow::addControl(const SettingInfo& info, QWidget* group) {
                   "right choice gently marked.");
     } else if (n == u"pack") {
         title = tr("Our own recordings");
-        help = tr("A pack of the family's own recorded words: the game says a phrase in your "
-                  "voice where the pack has it, and in its own voice elsewhere.");
+        help = tr("A pack of the family's own pictures, sounds and recordings: the game shows "
+                  "its pictures and plays its sounds, and says a phrase in your voice where the "
+                  "pack has it, and in its own voice elsewhere.");
     } else if (n == u"pack_with_builtin") {
         title = tr("Our pictures and sounds among the game's");
         help = tr("On: the pack's pictures and sounds are mixed with the game's own; off: only "

@@ -14,6 +14,7 @@ work=$(mktemp -d)
 pid=""
 trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
 command -v dbus-launch >/dev/null || { echo "FAIL: dbus-launch is not installed, so the bus check proves nothing"; exit 1; }
+command -v sqlcipher >/dev/null || { echo "FAIL: sqlcipher is not installed, so no pack can be left in WAL mode"; exit 1; }
 before=$(cd "$root" && find . -type f -printf '%p %s %T@\n' | sort)
 
 click() { # window-relative click on the window with this title
@@ -45,7 +46,7 @@ status=0
 rows=(
     "every game, no bus address|play|-u DBUS_SESSION_BUS_ADDRESS SDL_AUDIODRIVER=dummy XDG_RUNTIME_DIR=RUN"
     "every game, with a user's settings file|play|SDL_AUDIODRIVER=dummy XDG_RUNTIME_DIR=RUN|[play]\nvoice=off\nhint_seconds=5\ndwell_seconds=2\nlevel=auto"
-    "every game from a family's pack alone|play|SDL_AUDIODRIVER=dummy XDG_RUNTIME_DIR=RUN|[play]\npack=ours\npack_with_builtin=off|pack"
+    "every game from a family's pack alone, left in WAL mode|play|SDL_AUDIODRIVER=dummy XDG_RUNTIME_DIR=RUN|[play]\npack=ours\npack_with_builtin=off|pack"
     "the real sound driver, no runtime folder and no sound server|start|-u SDL_AUDIODRIVER -u XDG_RUNTIME_DIR -u PULSE_SERVER"
     "the real sound driver, a runtime folder and no sound server|start|-u SDL_AUDIODRIVER -u PULSE_SERVER XDG_RUNTIME_DIR=RUN"
     "a runtime folder that is not there|start|-u SDL_AUDIODRIVER XDG_RUNTIME_DIR=RUN/gone"
@@ -100,6 +101,12 @@ for row in "${rows[@]}"; do
         cp "$root"/images/wit/*.gif "$packs/ours/images/wit/"
         cp "$root"/sound/whatsound/*.wav "$packs/ours/sound/whatsound/"
         cp "$root/voice/en/praise-1.wav" "$packs/ours/voice/en/whatisthis-question-own-1.wav"
+        # As any SQLite tool may leave it: the header says WAL, and a reader that is not
+        # immutable makes data.mdb-wal and data.mdb-shm beside it.
+        password=$(sed -n 's/^password=//p' "$root/vellorin.ini")
+        mode=$(printf "PRAGMA key='%s';\nPRAGMA journal_mode=WAL;\n" "${password//\'/\'\'}" |
+            sqlcipher "$packs/ours/data.mdb")
+        [ "$mode" = wal ] || { echo "FAIL ($label): the pack's data.mdb is not in WAL mode: $mode"; exit 1; }
         pack_sum=$(cd "$packs" && find . -printf '%p %s %T@\n' | sort | sha256sum)
     fi
     if [ -n "$sound" ]; then start_server; fi
@@ -158,6 +165,9 @@ for row in "${rows[@]}"; do
         grep -vxE "${saved:+./home/.config|./home/.config/vellorin|./home/.config/vellorin/vellorin.ini}" | head || true)
     if [ -n "$pack" ]; then
         grep -q "packs/ours/data\.mdb.*O_RDONLY" "$work/trace" || { echo "FAIL ($label): the session never read the pack"; status=1; }
+        for f in "$packs"/ours/data.mdb-*; do
+            if [ -e "$f" ]; then echo "FAIL ($label): left in the pack: $f"; status=1; fi
+        done
         [ "$(cd "$packs" && find . -printf '%p %s %T@\n' | sort | sha256sum)" = "$pack_sum" ] ||
             { echo "FAIL ($label): the pack changed"; status=1; }
     fi

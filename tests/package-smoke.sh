@@ -138,6 +138,9 @@ for d in libqt6widgets6 libsdl2-2.0-0 libsdl2-mixer-2.0-0 libfluidsynth3 libsqlc
     'fonts-liberation2 | fonts-liberation' "qt6-base-abi (= $(dpkg-query -W -f '${Version}' libqt6core6 | sed 's/[+-].*//'))"; do
     grep -qF "$d" <<<"$depends" || fail "Depends lacks $d: $depends"
 done
+# Each package once: the scan and the hand-named list must not both name one.
+twice=$(tr ',' '\n' <<<"$depends" | sed 's/^ *//; s/ .*//' | sort | uniq -d | tr '\n' ' ')
+[ -z "$twice" ] || fail "Depends names $twice more than once: $depends"
 
 # Start the unpacked game with an empty home; it must leave that home empty.
 mkdir -m 700 "$tmp/home" "$tmp/run"

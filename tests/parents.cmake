@@ -32,6 +32,8 @@ vellorin_test(tst_recording LIBS parents)
 # A family's own pictures and sounds written into their pack, as the game reads them.
 vellorin_test(tst_packmaking LIBS parents)
 add_dependencies(tst_packmaking content_root content_db)
+# A pack's data.mdb left in WAL mode by another tool, or reached through a link.
+vellorin_test(tst_packdatabase LIBS parents PkgConfig::SQLCIPHER)
 # The microphone, fed by SDL's disk driver from files the test writes; the driver's name and
 # files are set by the test itself.
 vellorin_test(tst_microphone LIBS parents PkgConfig::SDL2)

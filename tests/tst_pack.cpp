@@ -151,7 +151,10 @@ private slots:
                  contentpath::voice(QStringLiteral("en"), voicekey::number(2)));
         QCOMPARE(contentpath::voice(voicekey::number(3)), // a FIFO
                  contentpath::voice(QStringLiteral("en"), voicekey::number(3)));
+        // In French the pack's English recording is not used, nor one it keeps under fr/.
         language::setCurrent(QStringLiteral("fr"));
+        QCOMPARE(contentpath::voice(voicekey::number(1)),
+                 contentpath::voice(QStringLiteral("fr"), voicekey::number(1)));
         QCOMPARE(contentpath::voice(voicekey::number(2)),
                  contentpath::voice(QStringLiteral("fr"), voicekey::number(2)));
         language::setCurrent(QStringLiteral("en"));

@@ -27,8 +27,10 @@ struct PackFolder {
         if (f.open(QIODevice::WriteOnly))
             f.write(bytes);
     }
-    // Things 1..count with their words, pictures (copies of the game's own) and sounds.
-    void things(int count, const QString& prefix = QStringLiteral("nana")) const {
+    // Things 1..count with their words, pictures (copies of the game's own), sounds and
+    // question recordings, the recordings in the pack's language.
+    void things(int count, const QString& prefix = QStringLiteral("nana"),
+                const QString& language = QStringLiteral("en")) const {
         QString sql = QStringLiteral("create table wit (wit_path integer primary key, wit_name "
                                      "text not null);\ncreate table ws (ws_path integer primary "
                                      "key, ws_name text not null);\n");
@@ -39,7 +41,7 @@ struct PackFolder {
             QVERIFY(picture.open(QIODevice::ReadOnly));
             write(QStringLiteral("images/wit/%1.gif").arg(k), picture.readAll());
             write(QStringLiteral("sound/whatsound/%1.wav").arg(k), sineWave(150, 300 + 50 * k));
-            write(QStringLiteral("voice/en/") +
+            write(QStringLiteral("voice/") + language + u'/' +
                       voicekey::whatIsThisQuestion(voicekey::ownThing(k)) + ".wav",
                   sineWave(120));
         }
@@ -166,7 +168,8 @@ private slots:
     }
 
     // The family's recording asks for their thing; in another language than the game's
-    // their thing is shown but nothing of theirs is said, and no missing voice is reported.
+    // their thing is shown but nothing of theirs is said, though its recordings are there,
+    // and no missing voice is reported.
     void theFamilysQuestion_data() {
         QTest::addColumn<QString>("language");
         QTest::newRow("the game's language") << "en";
@@ -175,7 +178,7 @@ private slots:
     void theFamilysQuestion() {
         QFETCH(QString, language);
         PackFolder pack;
-        pack.things(3);
+        pack.things(3, QStringLiteral("nana"), language);
         play(pack, false, language);
         VoiceChannel::instance().setEnabled(true);
         QSignalSpy said(&VoiceChannel::instance(), &VoiceChannel::started);
@@ -184,6 +187,9 @@ private slots:
         const QString recording =
             pack.path(QStringLiteral("voice/en/") + form.prompt() + QStringLiteral(".wav"));
         QVERIFY(voicekey::isOwnPhrase(form.prompt()));
+        QVERIFY(QFileInfo(pack.path(QStringLiteral("voice/") + language + u'/' + form.prompt() +
+                                    QStringLiteral(".wav")))
+                    .isFile());
         if (language == u"en") {
             QTRY_VERIFY(!said.isEmpty());
             QCOMPARE(said.first().first().toString(), recording);
@@ -193,6 +199,36 @@ private slots:
             for (const QList<QVariant>& one : std::as_const(said))
                 QVERIFY(!one.first().toString().startsWith(pack.folder()));
         }
+        QVERIFY2(reports->reports.isEmpty(), qPrintable(reports->reports.join(u'\n')));
+    }
+
+    // After a wrong choice of the family's thing their kind words name what was chosen, in
+    // the recording made for it, and then their question asks again.
+    void theFamilysKindWords() {
+        PackFolder pack;
+        pack.things(3);
+        for (int k = 1; k <= 3; ++k)
+            pack.write(QStringLiteral("voice/en/") + voicekey::wrongThing(voicekey::ownThing(k)) +
+                           ".wav",
+                       sineWave(90));
+        play(pack, false);
+        VoiceChannel::instance().setEnabled(true);
+        QSignalSpy said(&VoiceChannel::instance(), &VoiceChannel::started);
+        Tform_wit form;
+        form.show();
+        QTRY_VERIFY(!said.isEmpty());
+        QTRY_VERIFY(!VoiceChannel::instance().isSpeaking());
+        said.clear();
+        const int wrong = form.answer() % 3 + 1;
+        const int chosen =
+            form.gif_ti[wrong - 1]->pictureName().section(u'/', -1).chopped(4).toInt();
+        QTest::mouseClick(form.choice(wrong), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(said.size(), 2, 8000);
+        QCOMPARE(said[0][0].toString(),
+                 pack.path(QStringLiteral("voice/en/") +
+                           voicekey::wrongThing(voicekey::ownThing(chosen)) + ".wav"));
+        QCOMPARE(said[1][0].toString(),
+                 pack.path(QStringLiteral("voice/en/") + form.prompt() + ".wav"));
         QVERIFY2(reports->reports.isEmpty(), qPrintable(reports->reports.join(u'\n')));
     }
 

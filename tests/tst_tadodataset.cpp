@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#define SQLITE_HAS_CODEC 1
 #include <sqlite3.h>
 
 #include <cstdio>
@@ -53,6 +54,27 @@ void writePlainDb(const QString& path, const char* sql) {
     const int rc = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
     sqlite3_close(db);
     QCOMPARE(rc, SQLITE_OK);
+}
+
+// Leaves an encrypted database in WAL mode, as an SQLite tool may: its header says so,
+// and the tool took its WAL and shared-memory files away when it closed it.
+void setWalMode(const QString& path, const QString& pw) {
+    sqlite3* db = nullptr;
+    QCOMPARE(sqlite3_open(QFile::encodeName(path).constData(), &db), SQLITE_OK);
+    const QByteArray key = pw.toUtf8();
+    QCOMPARE(sqlite3_key(db, key.constData(), int(key.size())), SQLITE_OK);
+    QString mode;
+    const int rc = sqlite3_exec(
+        db, "PRAGMA journal_mode=WAL",
+        [](void* out, int, char** values, char**) {
+            *static_cast<QString*>(out) = QString::fromUtf8(values[0]);
+            return 0;
+        },
+        &mode, nullptr);
+    sqlite3_close(db);
+    QCOMPARE(rc, SQLITE_OK);
+    QCOMPARE(mode, QStringLiteral("wal"));
+    QVERIFY(!QFileInfo::exists(path + QStringLiteral("-wal")));
 }
 
 std::optional<QString> openError(TADODataSet& set) {
@@ -296,11 +318,18 @@ private slots:
 
     void readsWithoutWriting_data() {
         QTest::addColumn<bool>("readOnlyFile");
-        QTest::newRow("writable file") << false;
-        QTest::newRow("read-only file") << true;
+        QTest::addColumn<bool>("walMode");
+        QTest::newRow("writable file") << false << false;
+        QTest::newRow("read-only file") << true << false;
+        QTest::newRow("writable file in WAL mode") << false << true;
+        QTest::newRow("read-only file in WAL mode") << true << true;
     }
     void readsWithoutWriting() {
         QFETCH(bool, readOnlyFile);
+        QFETCH(bool, walMode);
+
+        if (walMode)
+            setWalMode(dbPath(), password);
 
         // An old time, so any write would show in it at once.
         const QDateTime old = QDateTime::fromSecsSinceEpoch(1577836800);
@@ -331,6 +360,39 @@ private slots:
         QCOMPARE(readAll(dbPath()), before);
         QCOMPARE(QFileInfo(dbPath()).lastModified(), old);
         QCOMPARE(QDir(dir->path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), entries);
+    }
+
+    // The file is named to the database library as a URI: characters that mean something
+    // there are only part of a folder's name.
+    void foldersNamedWithUriCharacters_data() {
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("question mark") << "a?mode=rwc";
+        QTest::newRow("hash") << "b#immutable=0";
+        QTest::newRow("percent") << "c%20d";
+        QTest::newRow("space and accents") << "Mémé et Pépé";
+        QTest::newRow("colon") << "e:f";
+    }
+    void foldersNamedWithUriCharacters() {
+        QFETCH(QString, folder);
+        const QString root = path(folder);
+        QVERIFY(QDir().mkpath(root));
+        QVERIFY(QFile::copy(path(QLatin1String(contentpath::settingsFile)),
+                            root + u'/' + QLatin1String(contentpath::settingsFile)));
+        QVERIFY(QFile::copy(dbPath(), root + u'/' + QLatin1String(contentpath::database)));
+        setContentRoot(root);
+        TADODataSet set;
+        set.setLookup(ContentTable::wit, 7);
+        const std::optional<QString> error = openError(set);
+        QVERIFY2(!error, qPrintable(error.value_or(QString())));
+        QCOMPARE(set.field(QStringLiteral("wit_name")), QStringLiteral("teddy bear"));
+        set.Close();
+        // Nothing was made beside it, nor at the path cut short where a '?' or '#' would end it.
+        QCOMPARE(
+            QDir(root).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(), 2);
+        QCOMPARE(QDir(dir->path())
+                     .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)
+                     .size(),
+                 3);
     }
 
     void refusedWhileOpen() {

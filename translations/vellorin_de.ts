@@ -936,8 +936,8 @@
         <translation>Unsere eigenen Aufnahmen</translation>
     </message>
     <message>
-        <source>A pack of the family&apos;s own recorded words: the game says a phrase in your voice where the pack has it, and in its own voice elsewhere.</source>
-        <translation>Ein Paket mit den eigenen Aufnahmen der Familie: Das Spiel sagt einen Satz mit Ihrer Stimme, wo das Paket ihn hat, und sonst mit seiner eigenen Stimme.</translation>
+        <source>A pack of the family&apos;s own pictures, sounds and recordings: the game shows its pictures and plays its sounds, and says a phrase in your voice where the pack has it, and in its own voice elsewhere.</source>
+        <translation>Ein Paket mit eigenen Bildern, Geräuschen und Aufnahmen der Familie: Das Spiel zeigt seine Bilder und spielt seine Geräusche und sagt einen Satz mit Ihrer Stimme, wo das Paket ihn hat, und sonst mit seiner eigenen Stimme.</translation>
     </message>
     <message>
         <source>None: the game&apos;s own voice</source>

@@ -936,8 +936,8 @@
         <translation>Nuestras propias grabaciones</translation>
     </message>
     <message>
-        <source>A pack of the family&apos;s own recorded words: the game says a phrase in your voice where the pack has it, and in its own voice elsewhere.</source>
-        <translation>Un paquete con las palabras grabadas por la familia: el juego dice una frase con su voz donde el paquete la tiene, y con su propia voz en lo demás.</translation>
+        <source>A pack of the family&apos;s own pictures, sounds and recordings: the game shows its pictures and plays its sounds, and says a phrase in your voice where the pack has it, and in its own voice elsewhere.</source>
+        <translation>Un paquete con las imágenes, los sonidos y las grabaciones de la familia: el juego muestra sus imágenes y hace oír sus sonidos, y dice una frase con su voz donde el paquete la tiene, y con su propia voz en lo demás.</translation>
     </message>
     <message>
         <source>None: the game&apos;s own voice</source>

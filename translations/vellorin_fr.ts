@@ -936,8 +936,8 @@
         <translation>Nos propres enregistrements</translation>
     </message>
     <message>
-        <source>A pack of the family&apos;s own recorded words: the game says a phrase in your voice where the pack has it, and in its own voice elsewhere.</source>
-        <translation>Un paquet de mots enregistrés par la famille&#xa0;: le jeu dit une phrase avec votre voix là où le paquet l’a, et avec sa propre voix ailleurs.</translation>
+        <source>A pack of the family&apos;s own pictures, sounds and recordings: the game shows its pictures and plays its sounds, and says a phrase in your voice where the pack has it, and in its own voice elsewhere.</source>
+        <translation>Un paquet d’images, de sons et d’enregistrements de la famille&#xa0;: le jeu en montre les images et en fait entendre les sons, et dit une phrase avec votre voix là où le paquet l’a, et avec sa propre voix ailleurs.</translation>
     </message>
     <message>
         <source>None: the game&apos;s own voice</source>
