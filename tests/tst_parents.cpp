@@ -683,6 +683,45 @@ private slots:
         QVERIFY(!child(*w, QStringLiteral("problems"))->isVisible());
     }
 
+    // A damaged file, whatever it holds, leaves the window on the screen with "Start from
+    // the defaults" in reach.
+    void damagedFileFits_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QByteArray noise;
+        quint32 seed = 7;
+        for (int i = 0; i < 60000; ++i) {
+            seed = seed * 1103515245u + 12345u;
+            noise += char(seed >> 24);
+        }
+        QTest::newRow("noise") << noise;
+        QByteArray lines;
+        lines += "[play]\n";
+        for (int i = 0; i < 1200; ++i)
+            lines += "bad " + QByteArray::number(i) + "\nx" + QByteArray::number(i) + "=1\n";
+        QTest::newRow("many lines") << lines;
+        QByteArray values = "[play]\n";
+        for (const SettingInfo& info : settingInfos())
+            values += info.name.toUtf8() + "=" + QByteArray("not a value ").repeated(30) + "\n";
+        QTest::newRow("every value bad") << values;
+        QTest::newRow("one long word") << "[play]\n" + QByteArray(30000, 'w') + "\n";
+    }
+    void damagedFileFits() {
+        QFETCH(QByteArray, bytes);
+        put(userFile(), bytes);
+        auto w = window();
+        const QRect screen = w->screen()->availableGeometry();
+        QVERIFY2(w->width() <= screen.width() && w->height() <= screen.height(),
+                 qPrintable(QStringLiteral("%1x%2").arg(w->width()).arg(w->height())));
+        auto* defaults = child<QPushButton>(*w, QStringLiteral("defaults"));
+        QVERIFY(defaults->isVisible());
+        const QRect at(defaults->mapTo(w.get(), QPoint(0, 0)), defaults->size());
+        QVERIFY2(w->rect().contains(at),
+                 qPrintable(QStringLiteral("%1,%2").arg(at.x()).arg(at.y())));
+        click(*w, QStringLiteral("defaults"));
+        click(*w, QStringLiteral("save"));
+        QVERIFY(text(*w, QStringLiteral("status")).startsWith(u"Saved"));
+    }
+
     // The window reads the files as the game does: on and off as classic INI files write
     // them are shown as on and off, and a line that is not name=value is said.
     void readsAsTheGameDoes() {
