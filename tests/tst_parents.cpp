@@ -342,6 +342,10 @@ private slots:
                                      << "File too large";
         QTest::newRow("its folder is a file") << "not a folder"
                                               << "cannot be made";
+        QTest::newRow("the file a link to another") << "link"
+                                                    << "is a link";
+        QTest::newRow("its folder a link to another") << "folder link"
+                                                      << "is a link";
     }
     void failedSave() {
         QFETCH(QString, fault);
@@ -351,6 +355,16 @@ private slots:
         // What must stay as it was: the file, or what is in the folder's place.
         const QString kept = fault == u"not a folder" ? folder : userFile();
         put(kept, old);
+        // The link's own file, elsewhere, is what must stay as it was.
+        QTemporaryDir elsewhere;
+        if (fault == u"link") {
+            QVERIFY(QFile::rename(kept, elsewhere.filePath(QStringLiteral("vellorin.ini"))));
+            QVERIFY(QFile::link(elsewhere.filePath(QStringLiteral("vellorin.ini")), kept));
+        } else if (fault == u"folder link") {
+            QVERIFY(QFile::rename(kept, elsewhere.filePath(QStringLiteral("vellorin.ini"))));
+            QVERIFY(QDir(folder).removeRecursively());
+            QVERIFY(QFile::link(elsewhere.path(), folder));
+        }
         auto w = window();
         set(*w, QStringLiteral("voice"), QStringLiteral("off"));
         const QByteArray path = QFile::encodeName(kept);
@@ -376,6 +390,12 @@ private slots:
                  qPrintable(said));
         ::chmod(QFile::encodeName(folder).constData(), 0755);
         QCOMPARE(bytesOf(kept), old);
+        if (fault.contains(u"link")) {
+            QVERIFY(QFileInfo(fault == u"link" ? kept : folder).isSymLink());
+            QCOMPARE(QDir(elsewhere.path()).entryList(QDir::Files | QDir::Hidden),
+                     QStringList{QStringLiteral("vellorin.ini")});
+            return;
+        }
         QCOMPARE(QDir(QFileInfo(kept).path()).entryList(QDir::Files | QDir::Hidden),
                  QStringList{QFileInfo(kept).fileName()});
     }
