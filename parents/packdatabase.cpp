@@ -15,6 +15,11 @@
 #include <filesystem>
 #include <memory>
 #include <system_error>
+#ifdef Q_OS_WIN
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
 
 namespace packdatabase {
 namespace {
@@ -76,6 +81,17 @@ bool writeTable(sqlite3* db, const char* sql, const QList<Row>& rows) {
             return false;
     }
     return true;
+}
+
+bool flushedToDisk(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadWrite))
+        return false;
+#ifdef Q_OS_WIN
+    return ::_commit(f.handle()) == 0;
+#else
+    return ::fsync(f.handle()) == 0;
+#endif
 }
 
 bool exec(sqlite3* db, const char* sql) {
@@ -155,6 +171,13 @@ bool write(const QString& path, const QString& password, const Tables& tables, Q
             discard();
             return false;
         }
+    }
+    // On the disk before it takes the old one's place, whatever SQLite's own syncing: a
+    // power cut leaves the old list or the new one.
+    if (!flushedToDisk(temporary)) {
+        *why = cannot.arg(path);
+        discard();
+        return false;
     }
     std::error_code error;
     std::filesystem::rename(QFile::encodeName(temporary).toStdString(),

@@ -26,6 +26,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -481,6 +482,20 @@ void PackPages::removeThing(bool picture) {
     const QString word = item->text();
     QString why;
     const int key = item->data(Qt::UserRole).toInt();
+    const int recordings = picture ? packwriter::pictureRecordings(pack(), key)
+                                   : packwriter::soundRecordings(pack(), key);
+    QString question;
+    if (recordings == 0)
+        question = picture ? tr("Remove the picture “%1”?") : tr("Remove the sound “%1”?");
+    else if (recordings == 1)
+        question = picture ? tr("Remove the picture “%1” and its recording?")
+                           : tr("Remove the sound “%1” and its recording?");
+    else
+        question = (picture ? tr("Remove the picture “%1” and its %2 recordings?")
+                            : tr("Remove the sound “%1” and its %2 recordings?"))
+                       .arg(QStringLiteral("%1"), QString::number(recordings));
+    if (!askToRemove(question.arg(word)))
+        return;
     const bool done = picture ? packwriter::removePicture(pack(), key, &why)
                               : packwriter::removeSound(pack(), key, &why);
     if (!done) {
@@ -489,6 +504,18 @@ void PackPages::removeThing(bool picture) {
     }
     picture ? refreshPictures() : refreshSounds();
     say(status, tr("“%1” is removed.").arg(word), false);
+}
+
+bool PackPages::askToRemove(const QString& question) {
+    QMessageBox box(QMessageBox::Question, tr("Remove"),
+                    question + u' ' + tr("It cannot be brought back."), QMessageBox::Cancel, this);
+    box.setTextFormat(Qt::PlainText); // words typed by a parent
+    QPushButton* remove = box.addButton(tr("Remove"), QMessageBox::DestructiveRole);
+    remove->setObjectName(QStringLiteral("confirmRemove"));
+    box.setDefaultButton(QMessageBox::Cancel);
+    box.setEscapeButton(QMessageBox::Cancel);
+    box.exec();
+    return box.clickedButton() == remove;
 }
 
 // A recording's row
@@ -717,7 +744,9 @@ QWidget* PackPages::buildVoice() {
     });
     connect(removePhrase_, &QPushButton::clicked, this, [this] {
         const QTreeWidgetItem* item = phrases_->currentItem();
-        if (!item)
+        if (!item || !askToRemove(tr("Remove your recording of “%1”? The game says it in its "
+                                     "own voice again.")
+                                      .arg(item->text(0))))
             return;
         QString why;
         if (!packwriter::removePhrase(pack(), language(), item->data(0, Qt::UserRole).toString(),

@@ -89,6 +89,8 @@ private:
     void addSound();
     void recordPhrase();
     void removeThing(bool picture);
+    // Asks before anything is taken away, Cancel first; true when the parent chose Remove.
+    bool askToRemove(const QString& question);
 
     // Starts or stops the microphone for a button; `done` receives what it made.
     void record(QPushButton* button, QProgressBar* meter,

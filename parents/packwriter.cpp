@@ -24,15 +24,56 @@ QString tr(const char* text) {
     return QCoreApplication::translate("packwriter", text);
 }
 
-// A pack's folder name that leads only to its own folder, which is no link.
-bool packChecked(const QString& pack, QString* why) {
-    if (!isPackName(pack))
-        *why = tr("A pack's name may hold letters, digits, dashes, underscores and dots.");
-    else if (QFileInfo(folder(pack)).isSymLink())
-        *why = tr("The pack's folder is a link; it is left alone.");
+// What is at `path`, when the writer goes into it (a folder) or writes or takes away a
+// file there: nothing yet, a real folder or a plain file. A link, even one leading nowhere,
+// could lead the writing out of the pack; a pipe or a device is no file of a pack's.
+bool plainAt(const QString& path, const QString& shown, bool isFolder, QString* why) {
+    const QFileInfo at(path);
+    if (at.isSymLink() || at.isJunction())
+        *why = tr("%1 in the pack is a link; it is left alone.").arg(shown);
+    else if (!at.exists())
+        return true;
+    else if (isFolder && !at.isDir())
+        *why = tr("%1 in the pack is not a folder; it is left alone.").arg(shown);
+    else if (!isFolder && !at.isFile())
+        *why = tr("%1 in the pack is not a plain file; it is left alone.").arg(shown);
     else
         return true;
     return false;
+}
+
+// A pack's folder name that leads only to its own folder, which is no link.
+bool packChecked(const QString& pack, QString* why) {
+    if (!isPackName(pack)) {
+        *why = tr("A pack's name may hold letters, digits, dashes, underscores and dots.");
+        return false;
+    }
+    if (QFileInfo(folder(pack)).isSymLink()) {
+        *why = tr("The pack's folder is a link; it is left alone.");
+        return false;
+    }
+    return plainAt(folder(pack), pack, true, why);
+}
+
+// Every step from the pack's folder to `relative` (a file, or a folder when it ends in
+// '/'): each a real folder, the last a plain file, or not there yet.
+bool pathChecked(const QString& pack, const QString& relative, QString* why) {
+    const QStringList steps = relative.split(u'/', Qt::SkipEmptyParts);
+    QString path = folder(pack);
+    QString shown;
+    for (qsizetype i = 0; i < steps.size(); ++i) {
+        path += u'/' + steps[i];
+        shown += (i > 0 ? QStringLiteral("/") : QString()) + steps[i];
+        const bool isFolder = i + 1 < steps.size() || relative.endsWith(u'/');
+        if (!plainAt(path, shown, isFolder, why))
+            return false;
+    }
+    return true;
+}
+
+bool pathsChecked(const QString& pack, const QStringList& relatives, QString* why) {
+    return std::all_of(relatives.begin(), relatives.end(),
+                       [&](const QString& r) { return pathChecked(pack, r, why); });
 }
 
 // The same, and a shipped language.
@@ -46,7 +87,11 @@ bool namesChecked(const QString& pack, const QString& language, QString* why) {
     return true;
 }
 
-// The same, and one of the game's phrases.
+QString phrasePath(const QString& language, const QString& phrase) {
+    return QStringLiteral("voice/%1/%2.wav").arg(language, phrase);
+}
+
+// The same, and one of the game's phrases, whose file and folders are no links.
 bool checked(const QString& pack, const QString& language, const QString& phrase, QString* why) {
     if (!isPackName(pack))
         *why = tr("A pack's name may hold letters, digits, dashes, underscores and dots.");
@@ -54,21 +99,55 @@ bool checked(const QString& pack, const QString& language, const QString& phrase
         *why = tr("The game has no such language.");
     else if (!voicekey::all().contains(phrase) && !voicekey::isOwnPhrase(phrase))
         *why = tr("The game says no such phrase.");
-    else if (QFileInfo(folder(pack)).isSymLink())
-        *why = tr("The pack's folder is a link; it is left alone.");
     else
-        return true;
+        return packChecked(pack, why) && pathChecked(pack, phrasePath(language, phrase), why);
     return false;
 }
 
-bool writeWhole(const QString& path, const QByteArray& bytes, QString* why) {
-    if (!QDir().mkpath(QFileInfo(path).path())) {
-        *why = tr("The folder %1 cannot be made.").arg(QFileInfo(path).path());
+// Makes the folders on the way to `relative` one by one, each checked to be a real folder
+// once it is there.
+bool makeFolders(const QString& pack, const QString& relative, QString* why) {
+    if (!QDir().mkpath(folder(pack))) {
+        *why = tr("The folder %1 cannot be made.").arg(folder(pack));
         return false;
     }
+    const QStringList steps = relative.split(u'/', Qt::SkipEmptyParts);
+    QString path = folder(pack);
+    QString shown;
+    for (qsizetype i = 0; i + 1 < steps.size(); ++i) {
+        path += u'/' + steps[i];
+        shown += (i > 0 ? QStringLiteral("/") : QString()) + steps[i];
+        if (!plainAt(path, shown, true, why))
+            return false;
+        if (!QFileInfo(path).isDir() && !QDir().mkdir(path)) {
+            *why = tr("The folder %1 cannot be made.").arg(path);
+            return false;
+        }
+        if (!plainAt(path, shown, true, why))
+            return false;
+    }
+    return true;
+}
+
+// Writes the pack's file at `relative` whole, flushed to the disk before it takes the old
+// one's place. The save file follows a link found when it opens, so the way is checked
+// before and again once it is open; a link put there after that is replaced by the rename.
+bool writeWhole(const QString& pack, const QString& relative, const QByteArray& bytes,
+                QString* why) {
+    if (!packChecked(pack, why) || !pathChecked(pack, relative, why) ||
+        !makeFolders(pack, relative, why))
+        return false;
+    const QString path = folder(pack) + u'/' + relative;
     QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || f.write(bytes) != bytes.size() ||
-        !f.commit()) {
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        *why = tr("%1 cannot be written: %2").arg(path, f.errorString());
+        return false;
+    }
+    if (!packChecked(pack, why) || !pathChecked(pack, relative, why)) {
+        f.cancelWriting();
+        return false;
+    }
+    if (f.write(bytes) != bytes.size() || !f.commit()) {
         *why = tr("%1 cannot be written: %2").arg(path, f.errorString());
         return false;
     }
@@ -89,24 +168,25 @@ bool savePhrase(const QString& pack, const QString& language, const QString& phr
         *why = wrong;
         return false;
     }
-    const QString ini = folder(pack) + QStringLiteral("/pack.ini");
-    if (!QFileInfo::exists(ini) &&
-        !writeWhole(ini,
+    const QString ini = QStringLiteral("pack.ini");
+    if (!pathChecked(pack, ini, why))
+        return false;
+    if (!QFileInfo::exists(folder(pack) + u'/' + ini) &&
+        !writeWhole(pack, ini,
                     QStringLiteral("; A family's own pack, made by Vellorin for parents.\n"
                                    "[pack]\nname=%1\nlanguage=%2\n")
                         .arg(pack, language)
                         .toUtf8(),
                     why))
         return false;
-    return writeWhole(folder(pack) + QStringLiteral("/voice/%1/%2.wav").arg(language, phrase), wave,
-                      why);
+    return writeWhole(pack, phrasePath(language, phrase), wave, why);
 }
 
 bool removePhrase(const QString& pack, const QString& language, const QString& phrase,
                   QString* why) {
     if (!checked(pack, language, phrase, why))
         return false;
-    const QString path = folder(pack) + QStringLiteral("/voice/%1/%2.wav").arg(language, phrase);
+    const QString path = folder(pack) + u'/' + phrasePath(language, phrase);
     if (QFileInfo::exists(path) && !QFile::remove(path)) {
         *why = tr("%1 cannot be taken away.").arg(path);
         return false;
@@ -135,31 +215,30 @@ bool wordChecked(const QString& word, QString* why) {
     return false;
 }
 
-// The pack's folders a thing's files go into, none of which may be a link: a link would
-// lead the writing out of the pack.
-bool noLinks(const QString& pack, const QStringList& folders, QString* why) {
-    for (const QString& f : folders) {
-        const QString path = folder(pack) + u'/' + f;
-        if (QFileInfo(path).isSymLink()) {
-            *why = tr("%1 in the pack is a link; it is left alone.").arg(f);
-            return false;
-        }
-    }
-    return true;
+QStringList thingFiles(bool picture, int key) {
+    const QString k = QString::number(key);
+    if (picture)
+        return {QStringLiteral("images/wit/") + k + QStringLiteral(".gif"),
+                QStringLiteral("images/wit/") + k + QStringLiteral("@2x.gif")};
+    return {QStringLiteral("sound/whatsound/") + k + QStringLiteral(".wav")};
 }
 
-QStringList thingFolders(bool picture) {
-    QStringList folders{QStringLiteral("voice")};
-    for (const QString& language : language::shipped())
-        folders << QStringLiteral("voice/") + language;
-    folders << (picture ? QStringList{QStringLiteral("images"), QStringLiteral("images/wit")}
-                        : QStringList{QStringLiteral("sound"), QStringLiteral("sound/whatsound")});
-    return folders;
+QStringList thingPhrases(bool picture, int key) {
+    const int item = voicekey::ownThing(key);
+    if (picture)
+        return {voicekey::whatIsThisQuestion(item), voicekey::whatIsThisYes(item),
+                voicekey::wrongThing(item)};
+    return {voicekey::whatSound(item), voicekey::wrongSound(item)};
 }
 
-// Checks the names, and that nothing on the way to a thing's files is a link.
-bool thingChecked(const QString& pack, const QString& language, bool picture, QString* why) {
-    return namesChecked(pack, language, why) && noLinks(pack, thingFolders(picture), why);
+// Everything a thing has, or will have, below the pack: its files, and its phrases in
+// `languages`.
+QStringList thingPaths(bool picture, int key, const QStringList& languages) {
+    QStringList paths = thingFiles(picture, key);
+    for (const QString& language : languages)
+        for (const QString& phrase : thingPhrases(picture, key))
+            paths << phrasePath(language, phrase);
+    return paths;
 }
 
 QString password(QString* why) {
@@ -175,7 +254,7 @@ QString database(const QString& pack) {
 }
 
 bool readTables(const QString& pack, packdatabase::Tables* tables, QString* why) {
-    if (!packChecked(pack, why))
+    if (!packChecked(pack, why) || !pathChecked(pack, QStringLiteral("data.mdb"), why))
         return false;
     const QString secret = password(why);
     return !secret.isEmpty() && packdatabase::read(database(pack), secret, tables, why);
@@ -195,33 +274,20 @@ int nextKey(const QList<packdatabase::Row>& rows) {
     return key + 1;
 }
 
-QStringList thingFiles(const QString& pack, bool picture, int key) {
-    const QString k = QString::number(key);
-    if (picture)
-        return {folder(pack) + QStringLiteral("/images/wit/") + k + QStringLiteral(".gif"),
-                folder(pack) + QStringLiteral("/images/wit/") + k + QStringLiteral("@2x.gif")};
-    return {folder(pack) + QStringLiteral("/sound/whatsound/") + k + QStringLiteral(".wav")};
-}
-
-QStringList thingPhrases(bool picture, int key) {
-    const int item = voicekey::ownThing(key);
-    if (picture)
-        return {voicekey::whatIsThisQuestion(item), voicekey::whatIsThisYes(item),
-                voicekey::wrongThing(item)};
-    return {voicekey::whatSound(item), voicekey::wrongSound(item)};
-}
-
 // Takes away what a thing left: its files and its phrases in every language. True when
 // nothing of it is left.
 bool removeFiles(const QString& pack, const QStringList& files, const QStringList& phrases,
                  QString* why) {
     bool all = true;
-    for (const QString& f : files)
-        if (QFileInfo(f).exists() || QFileInfo(f).isSymLink())
-            if (!QFile::remove(f)) {
-                *why = tr("%1 cannot be taken away.").arg(f);
-                all = false;
-            }
+    for (const QString& relative : files) {
+        const QString f = folder(pack) + u'/' + relative;
+        if (!pathChecked(pack, relative, why)) {
+            all = false;
+        } else if (QFileInfo::exists(f) && !QFile::remove(f)) {
+            *why = tr("%1 cannot be taken away.").arg(f);
+            all = false;
+        }
+    }
     for (const QString& language : language::shipped())
         for (const QString& phrase : phrases) {
             QString problem;
@@ -240,7 +306,7 @@ bool removeFiles(const QString& pack, const QStringList& files, const QStringLis
 int add(const QString& pack, const QString& language, bool picture, const QString& word,
         const QList<QByteArray>& contents, const QList<QByteArray>& waves, QString* why) {
     packdatabase::Tables tables;
-    if (!thingChecked(pack, language, picture, why) || !wordChecked(word, why) ||
+    if (!namesChecked(pack, language, why) || !wordChecked(word, why) ||
         !readTables(pack, &tables, why))
         return 0;
     const QString secret = password(why);
@@ -248,16 +314,15 @@ int add(const QString& pack, const QString& language, bool picture, const QStrin
         return 0;
     QList<packdatabase::Row>& rows = picture ? tables.wit : tables.ws;
     const int next = nextKey(rows);
-    const QStringList files = thingFiles(pack, picture, next);
+    const QStringList files = thingFiles(picture, next);
     const QStringList phrases = thingPhrases(picture, next);
+    // Nothing is written unless every file of it can be: checked before the first. A
+    // failed add takes its phrases away in every language.
+    if (!pathsChecked(pack, thingPaths(picture, next, language::shipped()), why))
+        return 0;
     for (const QByteArray& wave : waves)
         if (const QString wrong = waveProblem(wave); !wrong.isEmpty()) {
             *why = tr("The recording of the word cannot be used: %1").arg(wrong);
-            return 0;
-        }
-    for (const QString& f : files)
-        if (QFileInfo(f).isSymLink()) {
-            *why = tr("%1 is a link; it is left alone.").arg(f);
             return 0;
         }
     const auto failed = [&] {
@@ -266,7 +331,7 @@ int add(const QString& pack, const QString& language, bool picture, const QStrin
         return 0;
     };
     for (qsizetype i = 0; i < files.size(); ++i)
-        if (!writeWhole(files[i], contents[i], why))
+        if (!writeWhole(pack, files[i], contents[i], why))
             return failed();
     for (qsizetype i = 0; i < phrases.size(); ++i)
         if (!savePhrase(pack, language, phrases[i], waves[i], why))
@@ -279,7 +344,8 @@ int add(const QString& pack, const QString& language, bool picture, const QStrin
 
 bool remove(const QString& pack, bool picture, int key, QString* why) {
     packdatabase::Tables tables;
-    if (!readTables(pack, &tables, why) || !noLinks(pack, thingFolders(picture), why))
+    if (!readTables(pack, &tables, why) ||
+        !pathsChecked(pack, thingPaths(picture, key, language::shipped()), why))
         return false;
     const QString secret = password(why);
     if (secret.isEmpty())
@@ -295,7 +361,7 @@ bool remove(const QString& pack, bool picture, int key, QString* why) {
     if (!packdatabase::write(database(pack), secret, tables, why))
         return false;
     // The row is gone, so the game no longer asks for these files.
-    return removeFiles(pack, thingFiles(pack, picture, key), thingPhrases(picture, key), why);
+    return removeFiles(pack, thingFiles(picture, key), thingPhrases(picture, key), why);
 }
 } // namespace
 
@@ -321,7 +387,7 @@ int addPicture(const QString& pack, const QString& language, const QImage& image
                const QRect& square, const QString& word, const QByteArray& wordWave,
                const QByteArray& questionWave, QString* why) {
     QByteArray small, large;
-    if (!thingChecked(pack, language, true, why) || !wordChecked(word, why) ||
+    if (!namesChecked(pack, language, why) || !wordChecked(word, why) ||
         !picturemaker::make(image, square, &small, &large, why))
         return 0;
     // The question, the yes, and the kind word after a wrong choice.
@@ -345,5 +411,23 @@ bool removePicture(const QString& pack, int key, QString* why) {
 
 bool removeSound(const QString& pack, int key, QString* why) {
     return remove(pack, false, key, why);
+}
+
+namespace {
+int recordings(const QString& pack, bool picture, int key) {
+    int n = 0;
+    for (const QString& language : language::shipped())
+        for (const QString& phrase : thingPhrases(picture, key))
+            n += QFileInfo(folder(pack) + u'/' + phrasePath(language, phrase)).isFile() ? 1 : 0;
+    return n;
+}
+} // namespace
+
+int pictureRecordings(const QString& pack, int key) {
+    return recordings(pack, true, key);
+}
+
+int soundRecordings(const QString& pack, int key) {
+    return recordings(pack, false, key);
 }
 } // namespace packwriter

@@ -50,4 +50,7 @@ int addSound(const QString& pack, const QString& language, const QByteArray& sou
 // next thing added takes the key after the largest left.
 bool removePicture(const QString& pack, int key, QString* why);
 bool removeSound(const QString& pack, int key, QString* why);
+// How many recordings go with a thing when it is taken away: its phrases, in every language.
+int pictureRecordings(const QString& pack, int key);
+int soundRecordings(const QString& pack, int key);
 } // namespace packwriter

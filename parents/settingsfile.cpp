@@ -92,6 +92,16 @@ QByteArray withSettings(const QByteArray& old, const QList<SettingLine>& lines) 
 
 QString writeSettingsFile(const QString& path, const QByteArray& bytes, bool forEveryone) {
     const QString folder = QFileInfo(path).absolutePath();
+    // The save file would follow a link and write wherever it leads.
+    const auto linked = [&]() -> QString {
+        for (const QString& p : {path, folder})
+            if (QFileInfo(p).isSymLink())
+                return QCoreApplication::translate("SettingsFile", "%1 is a link; it is left alone")
+                    .arg(p);
+        return {};
+    };
+    if (const QString why = linked(); !why.isEmpty())
+        return why;
     const bool made = !QFileInfo::exists(folder);
     if (!QDir().mkpath(folder))
         return QCoreApplication::translate("SettingsFile", "the folder %1 cannot be made")
@@ -108,6 +118,10 @@ QString writeSettingsFile(const QString& path, const QByteArray& bytes, bool for
     // is still committed, cut short, by some Qt versions.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return file.errorString();
+    if (const QString why = linked(); !why.isEmpty()) {
+        file.cancelWriting();
+        return why;
+    }
     // The new file takes the old one's permissions; one the parent could not read is
     // replaced by one they can, and every user's by one everyone can.
     if (const auto mode = file.permissions();

@@ -9,7 +9,9 @@
 #include "settings.h"
 #include "settingsfile.h"
 
+#include <QAbstractSpinBox>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
@@ -22,6 +24,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QLocale>
+#include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
@@ -29,6 +32,7 @@
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 namespace {
 // Keys are named as the keyboard shows them, in every language.
@@ -205,6 +209,7 @@ void SettingsWindow::build() {
 
     // The settings scroll, so the window fits a small screen.
     auto* scroll = new QScrollArea(this);
+    scroll_ = scroll;
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     auto* page = new QWidget(scroll);
@@ -233,6 +238,13 @@ void SettingsWindow::build() {
         group->setVisible(group->layout()->count() > 0);
     }
     pageLayout->addStretch();
+    // The wheel over a list or a number the parent has not chosen scrolls the page: it
+    // changes no level on the way down.
+    for (QWidget* w : page->findChildren<QWidget*>())
+        if (qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractSpinBox*>(w)) {
+            w->setFocusPolicy(Qt::StrongFocus);
+            w->installEventFilter(this);
+        }
     scroll->setWidget(page);
     layout->addWidget(scroll, 1);
 
@@ -491,6 +503,8 @@ void SettingsWindow::load() {
         readSettingsAt(path, &why);
         return !why.isEmpty();
     };
+    userRead_ = stateOf(userPath_);
+    systemRead_ = stateOf(systemPath_);
     userUnreadable_ = unreadable(userPath_);
     systemUnreadable_ = unreadable(systemPath_);
     systemWritable_ = maySave(systemPath_);
@@ -498,6 +512,7 @@ void SettingsWindow::load() {
 
     for (Control& c : controls_) {
         c.set(settingValue(options, c.info.name));
+        c.read = c.value();
         const bool locked = locked_.contains(c.info.name);
         c.widget->setEnabled(!locked || systemWritable_);
         c.lockNote->setVisible(locked);
@@ -573,34 +588,126 @@ void SettingsWindow::tryGame() {
     showStatus(text, false);
 }
 
-void SettingsWindow::save(bool forEveryone) {
+SettingsWindow::FileState SettingsWindow::stateOf(const QString& path) {
+    FileState state;
+    const QFileInfo info(path);
+    state.exists = info.exists() || info.isSymLink();
+    if (state.exists) {
+        QString why;
+        state.bytes = readContentFile(path, contentlimit::settings, &why);
+    }
+    return state;
+}
+
+QHash<QString, QString> SettingsWindow::changes() const {
+    QHash<QString, QString> changed;
+    for (const Control& c : controls_)
+        if (const QString v = c.value(); v != c.read)
+            changed.insert(c.info.name, v);
+    return changed;
+}
+
+bool SettingsWindow::save(bool forEveryone) {
     const QString path = forEveryone ? systemPath_ : userPath_;
+    // Another window, or the parent by hand, may have saved since this one read the file.
+    if (stateOf(path) != (forEveryone ? systemRead_ : userRead_)) {
+        QMessageBox box(QMessageBox::Warning, windowTitle(),
+                        tr("%1 has changed since this window read it, perhaps saved from "
+                           "another window.")
+                            .arg(path),
+                        QMessageBox::Cancel, this);
+        box.setInformativeText(tr("Take its values (your changes here are kept), or save yours "
+                                  "over the same settings in it."));
+        QPushButton* take = box.addButton(tr("Take the file's values"), QMessageBox::AcceptRole);
+        take->setObjectName(QStringLiteral("takeFile"));
+        QPushButton* over = box.addButton(tr("Save mine"), QMessageBox::DestructiveRole);
+        over->setObjectName(QStringLiteral("saveOver"));
+        box.setDefaultButton(QMessageBox::Cancel);
+        box.setEscapeButton(QMessageBox::Cancel);
+        box.exec();
+        if (box.clickedButton() == take) {
+            const QHash<QString, QString> mine = changes();
+            const bool fresh = fresh_;
+            load();
+            for (Control& c : controls_)
+                if (mine.contains(c.info.name) && c.widget->isEnabled())
+                    c.set(mine.value(c.info.name));
+            fresh_ = fresh;
+            updateButtons();
+            showStatus(tr("The values of %1 are shown, with your changes; choose Save to keep "
+                          "them.")
+                           .arg(path),
+                       false);
+            return false;
+        }
+        if (box.clickedButton() != over)
+            return false;
+    }
     // What the file holds now is kept; a file that cannot be read is replaced only when
     // the parent chose to start again.
     QByteArray old;
+    QStringList inFile;
     if (QFileInfo::exists(path)) {
         QString why;
         old = readContentFile(path, contentlimit::settings, &why);
         if (!why.isEmpty()) {
             if (forEveryone || !fresh_) {
                 showStatus(tr("Not saved: %1 cannot be read (%2).").arg(path, why), true);
-                return;
+                return false;
             }
             old.clear();
+        } else {
+            inFile = readSettingsAt(path, &why).play.keys();
         }
     }
+    // Only what the parent changed is written: a value that came from the system's file or
+    // the game's defaults stays theirs, and follows them when they change. Starting from
+    // the defaults puts them over what the user's file held.
+    const QHash<QString, QString> changed = changes();
     QList<SettingLine> lines;
-    for (const Control& c : controls_)
-        if (forEveryone || !locked_.contains(c.info.name))
+    for (const Control& c : controls_) {
+        const bool wanted = changed.contains(c.info.name) ||
+                            (fresh_ && !forEveryone && inFile.contains(c.info.name.toLower()));
+        if (wanted && (forEveryone || !locked_.contains(c.info.name)))
             lines.append({c.info.name, c.value(), c.info.help});
+    }
     const QString why = writeSettingsFile(path, withSettings(old, lines), forEveryone);
     if (!why.isEmpty()) {
         showStatus(tr("Not saved: %1 (%2). The file is as it was.").arg(why, path), true);
-        return;
+        return false;
     }
     load();
     showStatus(tr("Saved in %1. The game uses these settings from its next start.").arg(path),
                false);
+    return true;
+}
+
+void SettingsWindow::closeEvent(QCloseEvent* e) {
+    if (changes().isEmpty() && !fresh_) {
+        e->accept();
+        return;
+    }
+    QMessageBox box(QMessageBox::Question, windowTitle(),
+                    tr("Some settings are changed and not saved."),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+    box.setInformativeText(tr("Save them for you before the window closes?"));
+    box.setDefaultButton(QMessageBox::Cancel);
+    box.setEscapeButton(QMessageBox::Cancel);
+    box.button(QMessageBox::Save)->setEnabled(save_->isEnabled());
+    const int answer = box.exec();
+    if (answer == QMessageBox::Discard || (answer == QMessageBox::Save && save(false)))
+        e->accept();
+    else
+        e->ignore();
+}
+
+bool SettingsWindow::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() == QEvent::Wheel)
+        if (auto* w = qobject_cast<QWidget*>(watched); w && !w->hasFocus()) {
+            QCoreApplication::sendEvent(scroll_->viewport(), e);
+            return true;
+        }
+    return QWidget::eventFilter(watched, e);
 }
 
 void SettingsWindow::showStatus(const QString& text, bool problem) {

@@ -4,6 +4,7 @@
 
 #include "options.h"
 
+#include <QHash>
 #include <QStringList>
 #include <QWidget>
 #include <functional>
@@ -14,6 +15,7 @@ class QFrame;
 class QLabel;
 class QListWidget;
 class QPushButton;
+class QScrollArea;
 class QStackedWidget;
 
 // Where a parent sees and changes the game's [play] settings: each one a control with
@@ -39,6 +41,12 @@ public:
     PackPages* packPages() const { return packPages_; }
     // Shows the settings (0) or one of the pack's pages (1 to 3).
     void showPage(int page);
+    // The settings the parent changed since the files were read: name, value as shown.
+    QHash<QString, QString> changes() const;
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     struct Control {
@@ -47,7 +55,15 @@ private:
         QLabel* lockNote = nullptr;
         std::function<QString()> value;          // as a file writes it
         std::function<void(const QString&)> set; // from a file's value
+        QString read;                            // the value shown when the files were read
     };
+    // A settings file as this window read it, to tell when another has changed it since.
+    struct FileState {
+        bool exists = false;
+        QByteArray bytes;
+        bool operator==(const FileState&) const = default;
+    };
+    static FileState stateOf(const QString& path);
 
     void build();
     // Adds the setting's rows to the group; gives its title's label, if it has one.
@@ -57,7 +73,8 @@ private:
     void load();
     void startFromDefaults();
     void tryGame();
-    void save(bool forEveryone);
+    // True when the file was written.
+    bool save(bool forEveryone);
     void updateButtons();
     void showStatus(const QString& text, bool problem);
 
@@ -69,6 +86,8 @@ private:
     bool systemUnreadable_ = false; // likewise the system's
     bool systemWritable_ = false;
     bool fresh_ = false; // the parent chose to start from the defaults
+    FileState userRead_, systemRead_;
+    QScrollArea* scroll_ = nullptr;
     QFrame* problems_ = nullptr;
     QLabel* problemText_ = nullptr;
     QLabel* status_ = nullptr;

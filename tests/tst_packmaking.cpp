@@ -561,6 +561,97 @@ private slots:
         }
     }
 
+    // Below the pack, every file and folder the writer touches is a plain file or a real
+    // folder: a link (to a file or a folder outside, or to nothing) or a pipe in the way
+    // refuses the call, and nothing outside is written or taken away.
+    void nothingThroughALink_data() {
+        QTest::addColumn<QString>("call");
+        QTest::addColumn<QString>("at");   // in the pack; "Q2" is the next picture's question
+        QTest::addColumn<QString>("kind"); // file link, folder link, dangling link, fifo
+        const QString phrase = QStringLiteral("voice/en/number-4.wav");
+        for (const char* kind : {"file link", "dangling link", "fifo"}) {
+            QTest::addRow("saving a phrase, its file a %s", kind) << "save" << phrase << kind;
+            QTest::addRow("taking a phrase away, its file a %s", kind) << "unsay" << phrase << kind;
+            QTest::addRow("adding a picture, its file a %s", kind) << "add"
+                                                                   << "images/wit/2.gif" << kind;
+            QTest::addRow("adding a picture, its question a %s", kind) << "add"
+                                                                       << "voice/en/Q2" << kind;
+            QTest::addRow("taking a picture away, its large file a %s", kind)
+                << "remove"
+                << "images/wit/1@2x.gif" << kind;
+            QTest::addRow("saving a phrase, pack.ini a %s", kind) << "save"
+                                                                  << "pack.ini" << kind;
+            QTest::addRow("adding a picture, data.mdb a %s", kind) << "add"
+                                                                   << "data.mdb" << kind;
+        }
+        for (const char* at : {"voice", "voice/en"}) {
+            QTest::addRow("saving a phrase, %s a folder link", at) << "save" << at << "folder link";
+            QTest::addRow("taking a phrase away, %s a folder link", at)
+                << "unsay" << at << "folder link";
+            QTest::addRow("taking a picture away, %s a folder link", at)
+                << "remove" << at << "folder link";
+        }
+        QTest::newRow("saving a phrase, voice/en a file") << "save"
+                                                          << "voice/en"
+                                                          << "file";
+    }
+    void nothingThroughALink() {
+        QFETCH(QString, call);
+        QFETCH(QString, at);
+        QFETCH(QString, kind);
+        QDir(packs()).removeRecursively();
+        const QString pack = QStringLiteral("family");
+        QString why;
+        QVERIFY2(addPicture(pack, QStringLiteral("teddy"), &why) == 1, qPrintable(why));
+        QVERIFY2(packwriter::savePhrase(pack, "en", voicekey::number(4), phrase(), &why),
+                 qPrintable(why));
+        at.replace(QStringLiteral("Q2"),
+                   voicekey::whatIsThisQuestion(voicekey::ownThing(2)) + QStringLiteral(".wav"));
+        const QString in = packwriter::folder(pack) + u'/' + at;
+
+        QTemporaryDir outside(scratch.path() + QStringLiteral("/outside-XXXXXX"));
+        put(outside.filePath(QStringLiteral("note.txt")), "grandma\n");
+        if (kind == u"folder link") {
+            // What the folder held is now outside, where a followed link would change it.
+            QVERIFY(QProcess::execute("cp", {"-a", in + QStringLiteral("/."), outside.path()}) ==
+                    0);
+            QVERIFY(QDir(in).removeRecursively());
+        } else if (QFileInfo(in).isDir()) {
+            QVERIFY(QDir(in).removeRecursively());
+        } else {
+            QFile::remove(in);
+        }
+        if (kind == u"file link")
+            QVERIFY(QFile::link(outside.filePath(QStringLiteral("note.txt")), in));
+        else if (kind == u"folder link")
+            QVERIFY(QFile::link(outside.path(), in));
+        else if (kind == u"dangling link")
+            QVERIFY(QFile::link(outside.filePath(QStringLiteral("nothing")), in));
+        else if (kind == u"fifo")
+            QCOMPARE(::mkfifo(QFile::encodeName(in).constData(), 0600), 0);
+        else
+            put(in, "not a folder");
+        const QStringList outsideBefore = listing(outside.path());
+        const QStringList packBefore = listing(packwriter::folder(pack));
+        QByteArray noteBefore = bytesOf(outside.filePath(QStringLiteral("note.txt")));
+
+        why.clear();
+        bool done = false;
+        if (call == u"save")
+            done = packwriter::savePhrase(pack, "en", voicekey::number(4), phrase(900), &why);
+        else if (call == u"unsay")
+            done = packwriter::removePhrase(pack, "en", voicekey::number(4), &why);
+        else if (call == u"add")
+            done = addPicture(pack, QStringLiteral("ball"), &why) != 0;
+        else
+            done = packwriter::removePicture(pack, 1, &why);
+        QVERIFY(!done);
+        QVERIFY(!why.isEmpty());
+        QCOMPARE(listing(outside.path()), outsideBefore);
+        QCOMPARE(bytesOf(outside.filePath(QStringLiteral("note.txt"))), noteBefore);
+        QCOMPARE(listing(packwriter::folder(pack)), packBefore);
+    }
+
     // Neither a failed add nor a failed removal touches the database there was; what the add
     // wrote is taken away again. Taking away goes row first: files left over, never a row
     // whose files are gone.

@@ -5,6 +5,7 @@
 // listened to and taken away; the square over a picture moved and resized and never
 // outside it; a huge or damaged picture refused; a typed word shown as text; and the
 // pack writer's refusal shown to the parent; without a microphone, recordings imported.
+#include "boxanswer.h"
 #include "contentroot.h"
 #include "microphone.h"
 #include "packpages.h"
@@ -20,7 +21,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QtTest>
 #include <cmath>
@@ -235,7 +238,15 @@ private slots:
         QVERIFY(phrase);
         QCOMPARE(phrase->text(1), QStringLiteral("Recorded"));
         tree->setCurrentItem(phrase);
+        {
+            BoxAnswer cancel(QStringLiteral("Cancel"));
+            click(*w->packPages(), QStringLiteral("removePhrase"));
+            QVERIFY2(cancel.asked.contains(u"“Combien ?”"), qPrintable(cancel.asked));
+            QVERIFY(QFileInfo::exists(file));
+        }
+        BoxAnswer remove(QStringLiteral("Remove"));
         click(*w->packPages(), QStringLiteral("removePhrase"));
+        QVERIFY(remove.seen());
         QVERIFY(!QFileInfo::exists(file));
         QCOMPARE(phrase->text(1), QString());
         QVERIFY(!child<QPushButton>(*w->packPages(), QStringLiteral("listenPhrase"))->isEnabled());
@@ -374,6 +385,62 @@ private slots:
                           : packwriter::sounds(QStringLiteral("family"), &things, &why));
         QCOMPARE(things.size(), 1);
         QCOMPARE(things.first().word, QStringLiteral("<b>cat</b>"));
+    }
+
+    // Remove asks first, naming what goes with the thing, Cancel the default: Cancel keeps
+    // every file of it, Remove takes them all away.
+    void removeAsks_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("question");
+        QTest::newRow("a picture") << 1 << "Remove the picture “teddy” and its 3 recordings?";
+        QTest::newRow("a sound") << 2 << "Remove the sound “moo” and its 2 recordings?";
+    }
+    void removeAsks() {
+        QFETCH(int, page);
+        QFETCH(QString, question);
+        const QString pack = QStringLiteral("attic");
+        QDir(packwriter::folder(pack)).removeRecursively();
+        const QByteArray wave = recording::finish(tone(), 1, recording::rate).wave;
+        QImage image(120, 90, QImage::Format_RGB32);
+        image.fill(Qt::blue);
+        QString why;
+        const int key = page == 1 ? packwriter::addPicture(pack, "en", image, QRect(0, 0, 90, 90),
+                                                           "teddy", wave, {}, &why)
+                                  : packwriter::addSound(pack, "en", wave, "moo", wave, &why);
+        QVERIFY2(key == 1, qPrintable(why));
+        const auto files = [&] {
+            QStringList all;
+            QDirIterator it(packwriter::folder(pack), QDir::Files, QDirIterator::Subdirectories);
+            while (it.hasNext())
+                all << it.next();
+            all.sort();
+            return all;
+        };
+        const QStringList before = files();
+        QCOMPARE(before.size(), page == 1 ? 2 + 3 + 2 : 1 + 2 + 2); // with pack.ini, data.mdb
+
+        auto w = window(page);
+        choosePack(*w, pack);
+        const QWidget& p = *w->packPages();
+        auto* list = child<QListWidget>(p, page == 1 ? QStringLiteral("pictures")
+                                                     : QStringLiteral("sounds"));
+        QCOMPARE(list->count(), 1);
+        list->setCurrentRow(0);
+        const QString remove =
+            page == 1 ? QStringLiteral("removePicture") : QStringLiteral("removeSound");
+        for (const char* answer : {"Cancel", "Escape"}) {
+            BoxAnswer no(QString::fromLatin1(answer));
+            click(p, remove);
+            QVERIFY2(no.asked.startsWith(question), qPrintable(no.asked));
+            QCOMPARE(no.defaultButton, QStringLiteral("Cancel"));
+            QCOMPARE(files(), before);
+            QCOMPARE(list->count(), 1);
+        }
+        BoxAnswer yes(QStringLiteral("Remove"));
+        click(p, remove);
+        QVERIFY(yes.seen());
+        QCOMPARE(list->count(), 0);
+        QCOMPARE(files().size(), 2);
     }
 };
 

@@ -5,6 +5,7 @@
 // settings shown as flags, the system's locked keys hold, a bad file is said, and every
 // text is in the desktop's language.
 #include "application.h"
+#include "boxanswer.h"
 #include "contentroot.h"
 #include "language.h"
 #include "options.h"
@@ -18,6 +19,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QtTest>
 #include <csignal>
@@ -138,18 +141,28 @@ class TestParents : public QObject {
         readOptions({QStringLiteral("vellorin")}, &problems);
         return problems;
     }
-    // The user's file holds these values, and the game reads them so, with these
-    // problems only.
-    void userFileHolds(const QHash<QString, QString>& values, const QStringList& problems = {}) {
+    // The game reads these values, with these problems only, and the user's file holds
+    // the settings `inFile` and no other.
+    void userFileHolds(const QHash<QString, QString>& values, const QStringList& inFile,
+                       const QStringList& problems = {}) {
         QString why;
         const Settings file = readSettingsAt(userFile(), &why);
         QCOMPARE(why, QString());
         QStringList said;
         const Options o = readOptions({QStringLiteral("vellorin")}, &said);
         QCOMPARE(said, problems);
+        QStringList settingsInFile;
+        for (const SettingInfo& info : settingInfos())
+            if (file.play.contains(info.name))
+                settingsInFile << info.name;
+        QStringList expected = inFile;
+        settingsInFile.sort();
+        expected.sort();
+        QCOMPARE(settingsInFile, expected);
         for (auto it = values.cbegin(); it != values.cend(); ++it) {
-            QVERIFY2(file.play.value(it.key()) == it.value(),
-                     qPrintable(it.key() + u'=' + file.play.value(it.key())));
+            if (inFile.contains(it.key()))
+                QVERIFY2(file.play.value(it.key()) == it.value(),
+                         qPrintable(it.key() + u'=' + file.play.value(it.key())));
             QCOMPARE(settingValue(o, it.key()), it.value());
         }
     }
@@ -227,7 +240,15 @@ private slots:
         click(*w, QStringLiteral("save"));
         QTRY_VERIFY(text(*w, QStringLiteral("status")).contains(userFile()));
         QVERIFY(text(*w, QStringLiteral("status")).startsWith(u"Saved"));
-        userFileHolds(defaultsWith({{name, value}}), problems);
+        // Only the key changed, with those the file had.
+        QStringList inFile{name};
+        for (const QByteArray& line : before.split('\n'))
+            if (const QString key =
+                    QString::fromUtf8(line.left(line.indexOf('='))).trimmed().toLower();
+                line.contains('=') && key != u"mystery" && key != u"home_page" &&
+                !inFile.contains(key))
+                inFile << key;
+        userFileHolds(defaultsWith({{name, value}}), inFile, problems);
         // The lines that were not a setting are there still, each as it was.
         const QList<QByteArray> after = bytesOf(userFile()).split('\n');
         for (const QByteArray& line : before.split('\n'))
@@ -321,6 +342,10 @@ private slots:
                                      << "File too large";
         QTest::newRow("its folder is a file") << "not a folder"
                                               << "cannot be made";
+        QTest::newRow("the file a link to another") << "link"
+                                                    << "is a link";
+        QTest::newRow("its folder a link to another") << "folder link"
+                                                      << "is a link";
     }
     void failedSave() {
         QFETCH(QString, fault);
@@ -330,6 +355,16 @@ private slots:
         // What must stay as it was: the file, or what is in the folder's place.
         const QString kept = fault == u"not a folder" ? folder : userFile();
         put(kept, old);
+        // The link's own file, elsewhere, is what must stay as it was.
+        QTemporaryDir elsewhere;
+        if (fault == u"link") {
+            QVERIFY(QFile::rename(kept, elsewhere.filePath(QStringLiteral("vellorin.ini"))));
+            QVERIFY(QFile::link(elsewhere.filePath(QStringLiteral("vellorin.ini")), kept));
+        } else if (fault == u"folder link") {
+            QVERIFY(QFile::rename(kept, elsewhere.filePath(QStringLiteral("vellorin.ini"))));
+            QVERIFY(QDir(folder).removeRecursively());
+            QVERIFY(QFile::link(elsewhere.path(), folder));
+        }
         auto w = window();
         set(*w, QStringLiteral("voice"), QStringLiteral("off"));
         const QByteArray path = QFile::encodeName(kept);
@@ -355,6 +390,12 @@ private slots:
                  qPrintable(said));
         ::chmod(QFile::encodeName(folder).constData(), 0755);
         QCOMPARE(bytesOf(kept), old);
+        if (fault.contains(u"link")) {
+            QVERIFY(QFileInfo(fault == u"link" ? kept : folder).isSymLink());
+            QCOMPARE(QDir(elsewhere.path()).entryList(QDir::Files | QDir::Hidden),
+                     QStringList{QStringLiteral("vellorin.ini")});
+            return;
+        }
         QCOMPARE(QDir(QFileInfo(kept).path()).entryList(QDir::Files | QDir::Hidden),
                  QStringList{QFileInfo(kept).fileName()});
     }
@@ -449,11 +490,158 @@ private slots:
         // read by every user.
         QVERIFY(QDir(QFileInfo(systemFile()).path()).removeRecursively());
         const mode_t mask = ::umask(077);
+        BoxAnswer gone(QStringLiteral("Save mine")); // the file went since the window read it
         click(*w, QStringLiteral("saveSystem"));
+        QVERIFY(gone.seen());
         ::umask(mask);
         QVERIFY(QFileInfo::exists(systemFile()));
         for (const QString& made : {systemFile(), QFileInfo(systemFile()).path()})
             QVERIFY2(QFileInfo(made).permissions() & QFileDevice::ReadOther, qPrintable(made));
+    }
+
+    // Save writes what the parent changed, and nothing that came from the system's file
+    // or the defaults: the school's later change still reaches the child. For every user
+    // writes the system's values and the change, never the saver's own file's.
+    void savesOnlyWhatChanged() {
+        put(systemFile(), "[play]\nhint_seconds=10\n");
+        put(userFile(), "[play]\nscan=on\n");
+        {
+            auto w = window();
+            set(*w, QStringLiteral("voice"), QStringLiteral("off"));
+            click(*w, QStringLiteral("save"));
+        }
+        userFileHolds(defaultsWith({{"voice", "off"}, {"scan", "on"}, {"hint_seconds", "10"}}),
+                      {"voice", "scan"});
+        put(systemFile(), "[play]\nhint_seconds=20\n");
+        userFileHolds(defaultsWith({{"voice", "off"}, {"scan", "on"}, {"hint_seconds", "20"}}),
+                      {"voice", "scan"});
+
+        auto w = window();
+        set(*w, QStringLiteral("feedback"), QStringLiteral("off"));
+        click(*w, QStringLiteral("saveSystem"));
+        QTRY_VERIFY(text(*w, QStringLiteral("status")).startsWith(u"Saved"));
+        QString why;
+        const Settings system = readSettingsAt(systemFile(), &why);
+        QCOMPARE(why, QString());
+        QCOMPARE(system.play,
+                 (QHash<QString, QString>{{"hint_seconds", "20"}, {"feedback", "off"}}));
+    }
+
+    // Closing with changes asks, Cancel the default: Cancel keeps the window, Discard closes
+    // it and writes nothing, Save writes and closes. Without changes it closes at once.
+    void closingAsks_data() {
+        QTest::addColumn<bool>("change");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("closes");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("nothing changed") << false << "" << true << false;
+        QTest::newRow("Cancel") << true << "Cancel" << false << false;
+        QTest::newRow("Escape") << true << "Escape" << false << false;
+        QTest::newRow("Discard") << true << "Discard" << true << false;
+        QTest::newRow("Save") << true << "Save" << true << true;
+    }
+    void closingAsks() {
+        QFETCH(bool, change);
+        QFETCH(QString, answer);
+        QFETCH(bool, closes);
+        QFETCH(bool, saved);
+        auto w = window();
+        if (change)
+            set(*w, QStringLiteral("howmany_up_to"), QStringLiteral("3"));
+        BoxAnswer box(answer);
+        QCOMPARE(w->close(), closes);
+        QCOMPARE(box.seen(), change);
+        if (change) {
+            QVERIFY2(box.asked.contains(u"not saved"), qPrintable(box.asked));
+            QCOMPARE(box.defaultButton, QStringLiteral("Cancel"));
+        }
+        QCOMPARE(w->isVisible(), !closes);
+        QCOMPARE(QFileInfo::exists(userFile()), saved);
+        if (saved)
+            userFileHolds(defaultsWith({{"howmany_up_to", "3"}}), {"howmany_up_to"});
+    }
+
+    // The wheel over a list or a number box the parent has not chosen scrolls the page
+    // and changes nothing; once chosen, it changes the value.
+    void wheelScrollsThePage_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("a list") << "howmany_up_to";
+        QTest::newRow("a number") << "hint_seconds";
+    }
+    void wheelScrollsThePage() {
+        QFETCH(QString, name);
+        auto w = window();
+        w->resize(760, 420);
+        QWidget* control = child(*w, name);
+        QScrollArea* scroll = nullptr;
+        for (QWidget* up = control; up && !scroll; up = up->parentWidget())
+            scroll = qobject_cast<QScrollArea*>(up);
+        QVERIFY(scroll);
+        QTRY_VERIFY(scroll->verticalScrollBar()->maximum() > 0);
+        scroll->ensureWidgetVisible(control);
+        const QString was = name == u"hint_seconds"
+                                ? qobject_cast<QSpinBox*>(control)->text()
+                                : qobject_cast<QComboBox*>(control)->currentText();
+        const auto value = [&] {
+            return name == u"hint_seconds" ? qobject_cast<QSpinBox*>(control)->text()
+                                           : qobject_cast<QComboBox*>(control)->currentText();
+        };
+        const auto wheel = [&](int delta) {
+            const QPointF at = QPointF(control->width() / 2.0, control->height() / 2.0);
+            QWheelEvent e(at, control->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(control, &e);
+        };
+        QVERIFY(!control->hasFocus());
+        // Up, where the value could go: the page scrolls up instead.
+        const int top = scroll->verticalScrollBar()->value();
+        QVERIFY(top > 0);
+        wheel(120);
+        QCOMPARE(value(), was);
+        QVERIFY(!control->hasFocus());
+        QVERIFY(scroll->verticalScrollBar()->value() < top);
+        control->setFocus();
+        QTRY_VERIFY(control->hasFocus());
+        wheel(120);
+        QVERIFY(value() != was);
+    }
+
+    // A window whose file was saved from another since it read it says so before it
+    // saves: Cancel writes nothing, "Take the file's values" shows them with this
+    // window's changes, "Save mine" writes this window's change beside the other's.
+    void fileChangedSinceRead_data() {
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("Cancel") << "Cancel";
+        QTest::newRow("take the file's values") << "Take the file's values";
+        QTest::newRow("save mine") << "Save mine";
+    }
+    void fileChangedSinceRead() {
+        QFETCH(QString, answer);
+        auto first = window();
+        auto second = window();
+        set(*first, QStringLiteral("voice"), QStringLiteral("off"));
+        click(*first, QStringLiteral("save"));
+        const QByteArray saved = bytesOf(userFile());
+        set(*second, QStringLiteral("scan"), QStringLiteral("on"));
+        {
+            BoxAnswer box(answer);
+            click(*second, QStringLiteral("save"));
+            QVERIFY2(box.asked.contains(userFile()), qPrintable(box.asked));
+            QCOMPARE(box.defaultButton, QStringLiteral("Cancel"));
+        }
+        if (answer == u"Save mine") {
+            userFileHolds(defaultsWith({{"voice", "off"}, {"scan", "on"}}), {"voice", "scan"});
+            return;
+        }
+        QCOMPARE(bytesOf(userFile()), saved);
+        QVERIFY(child<QCheckBox>(*second, QStringLiteral("scan"))->isChecked());
+        QCOMPARE(child<QCheckBox>(*second, QStringLiteral("voice"))->isChecked(),
+                 answer == u"Cancel");
+        if (answer == u"Cancel")
+            return;
+        // Read again, the file saves without a question.
+        click(*second, QStringLiteral("save"));
+        userFileHolds(defaultsWith({{"voice", "off"}, {"scan", "on"}}), {"voice", "scan"});
     }
 
     // A user's file the game cannot use is said with its path and why; one that cannot
@@ -509,8 +697,49 @@ private slots:
             QVERIFY(QFileInfo(userFile()).isDir());
             return;
         }
-        userFileHolds(defaultsWith({}));
+        // The defaults, over the keys the file had when it could be read.
+        userFileHolds(defaultsWith({}),
+                      savesAsItIs ? QStringList{"scale", "voice"} : QStringList());
         QVERIFY(!child(*w, QStringLiteral("problems"))->isVisible());
+    }
+
+    // A damaged file, whatever it holds, leaves the window on the screen with "Start from
+    // the defaults" in reach.
+    void damagedFileFits_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QByteArray noise;
+        quint32 seed = 7;
+        for (int i = 0; i < 60000; ++i) {
+            seed = seed * 1103515245u + 12345u;
+            noise += char(seed >> 24);
+        }
+        QTest::newRow("noise") << noise;
+        QByteArray lines;
+        lines += "[play]\n";
+        for (int i = 0; i < 1200; ++i)
+            lines += "bad " + QByteArray::number(i) + "\nx" + QByteArray::number(i) + "=1\n";
+        QTest::newRow("many lines") << lines;
+        QByteArray values = "[play]\n";
+        for (const SettingInfo& info : settingInfos())
+            values += info.name.toUtf8() + "=" + QByteArray("not a value ").repeated(30) + "\n";
+        QTest::newRow("every value bad") << values;
+        QTest::newRow("one long word") << "[play]\n" + QByteArray(30000, 'w') + "\n";
+    }
+    void damagedFileFits() {
+        QFETCH(QByteArray, bytes);
+        put(userFile(), bytes);
+        auto w = window();
+        const QRect screen = w->screen()->availableGeometry();
+        QVERIFY2(w->width() <= screen.width() && w->height() <= screen.height(),
+                 qPrintable(QStringLiteral("%1x%2").arg(w->width()).arg(w->height())));
+        auto* defaults = child<QPushButton>(*w, QStringLiteral("defaults"));
+        QVERIFY(defaults->isVisible());
+        const QRect at(defaults->mapTo(w.get(), QPoint(0, 0)), defaults->size());
+        QVERIFY2(w->rect().contains(at),
+                 qPrintable(QStringLiteral("%1,%2").arg(at.x()).arg(at.y())));
+        click(*w, QStringLiteral("defaults"));
+        click(*w, QStringLiteral("save"));
+        QVERIFY(text(*w, QStringLiteral("status")).startsWith(u"Saved"));
     }
 
     // The window reads the files as the game does: on and off as classic INI files write
