@@ -149,10 +149,6 @@
 <context>
     <name>Options</name>
     <message>
-        <source>QT_SCALE_FACTOR &quot;%1&quot; is not used: it accepts 0.5 to 4; the game is drawn at the size that fits the screen</source>
-        <translation>QT_SCALE_FACTOR „%1“ wird nicht verwendet: erlaubt sind 0.5 bis 4; das Spiel wird in der Größe gezeichnet, die auf den Bildschirm passt</translation>
-    </message>
-    <message>
         <source>%1 &quot;%2&quot; is not understood: it accepts %3; %4 is used</source>
         <translation>%1 „%2“ wird nicht verstanden: erlaubt ist %3; %4 wird verwendet</translation>
     </message>
@@ -569,6 +565,38 @@
         <source>Sounds (%1)</source>
         <translation>Geräusche (%1)</translation>
     </message>
+    <message>
+        <source>Remove the picture “%1”?</source>
+        <translation>Das Bild „%1“ entfernen?</translation>
+    </message>
+    <message>
+        <source>Remove the sound “%1”?</source>
+        <translation>Den Klang „%1“ entfernen?</translation>
+    </message>
+    <message>
+        <source>Remove the picture “%1” and its recording?</source>
+        <translation>Das Bild „%1“ und seine Aufnahme entfernen?</translation>
+    </message>
+    <message>
+        <source>Remove the sound “%1” and its recording?</source>
+        <translation>Den Klang „%1“ und seine Aufnahme entfernen?</translation>
+    </message>
+    <message>
+        <source>Remove the picture “%1” and its %2 recordings?</source>
+        <translation>Das Bild „%1“ und seine %2 Aufnahmen entfernen?</translation>
+    </message>
+    <message>
+        <source>Remove the sound “%1” and its %2 recordings?</source>
+        <translation>Den Klang „%1“ und seine %2 Aufnahmen entfernen?</translation>
+    </message>
+    <message>
+        <source>It cannot be brought back.</source>
+        <translation>Das lässt sich nicht rückgängig machen.</translation>
+    </message>
+    <message>
+        <source>Remove your recording of “%1”? The game says it in its own voice again.</source>
+        <translation>Ihre Aufnahme von „%1“ entfernen? Das Spiel sagt es dann wieder mit seiner eigenen Stimme.</translation>
+    </message>
 </context>
 <context>
     <name>PictureMaker</name>
@@ -579,6 +607,13 @@
     <message>
         <source>Choose a part of the picture to keep.</source>
         <translation>Wählen Sie den Teil des Bildes, der bleiben soll.</translation>
+    </message>
+</context>
+<context>
+    <name>Recogniser</name>
+    <message>
+        <source>answering by voice is not built in</source>
+        <translation>das Antworten mit der Stimme ist nicht eingebaut</translation>
     </message>
 </context>
 <context>
@@ -635,6 +670,10 @@
     <message>
         <source>the folder %1 cannot be made</source>
         <translation>der Ordner %1 kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>%1 is a link; it is left alone</source>
+        <translation>%1 ist ein Verweis; er wird nicht angerührt</translation>
     </message>
 </context>
 <context>
@@ -970,6 +1009,34 @@
     <message>
         <source>On: the pack&apos;s pictures and sounds are mixed with the game&apos;s own; off: only the pack&apos;s.</source>
         <translation>Ein: die Bilder und Geräusche des Pakets werden mit denen des Spiels gemischt; aus: nur die des Pakets.</translation>
+    </message>
+    <message>
+        <source>%1 has changed since this window read it, perhaps saved from another window.</source>
+        <translation>%1 hat sich geändert, seit dieses Fenster es gelesen hat, vielleicht aus einem anderen Fenster gespeichert.</translation>
+    </message>
+    <message>
+        <source>Take its values (your changes here are kept), or save yours over the same settings in it.</source>
+        <translation>Übernehmen Sie seine Werte (Ihre Änderungen hier bleiben erhalten), oder speichern Sie Ihre über dieselben Einstellungen darin.</translation>
+    </message>
+    <message>
+        <source>Take the file&apos;s values</source>
+        <translation>Werte der Datei übernehmen</translation>
+    </message>
+    <message>
+        <source>Save mine</source>
+        <translation>Meine speichern</translation>
+    </message>
+    <message>
+        <source>The values of %1 are shown, with your changes; choose Save to keep them.</source>
+        <translation>Die Werte von %1 werden gezeigt, mit Ihren Änderungen; wählen Sie Speichern, um sie zu behalten.</translation>
+    </message>
+    <message>
+        <source>Some settings are changed and not saved.</source>
+        <translation>Einige Einstellungen sind geändert und nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>Save them for you before the window closes?</source>
+        <translation>Sollen sie gespeichert werden, bevor das Fenster schließt?</translation>
     </message>
 </context>
 <context>
@@ -1414,16 +1481,20 @@
         <translation>Die Aufnahme des Wortes kann nicht verwendet werden: %1</translation>
     </message>
     <message>
-        <source>%1 is a link; it is left alone.</source>
-        <translation>%1 ist ein Verweis; er wird nicht angerührt.</translation>
-    </message>
-    <message>
         <source>The pack has no such thing.</source>
         <translation>Das Paket enthält nichts dergleichen.</translation>
     </message>
     <message>
         <source>The sound cannot be used: %1</source>
         <translation>Der Klang kann nicht verwendet werden: %1</translation>
+    </message>
+    <message>
+        <source>%1 in the pack is not a folder; it is left alone.</source>
+        <translation>%1 im Paket ist kein Ordner; er wird nicht angerührt.</translation>
+    </message>
+    <message>
+        <source>%1 in the pack is not a plain file; it is left alone.</source>
+        <translation>%1 im Paket ist keine gewöhnliche Datei; sie wird nicht angerührt.</translation>
     </message>
 </context>
 </TS>

@@ -149,10 +149,6 @@
 <context>
     <name>Options</name>
     <message>
-        <source>QT_SCALE_FACTOR &quot;%1&quot; is not used: it accepts 0.5 to 4; the game is drawn at the size that fits the screen</source>
-        <translation>QT_SCALE_FACTOR «%1» no se usa: acepta de 0.5 a 4; el juego se dibuja al tamaño que cabe en la pantalla</translation>
-    </message>
-    <message>
         <source>%1 &quot;%2&quot; is not understood: it accepts %3; %4 is used</source>
         <translation>%1 «%2» no se entiende: acepta %3; se usa %4</translation>
     </message>
@@ -569,6 +565,38 @@
         <source>Sounds (%1)</source>
         <translation>Sonidos (%1)</translation>
     </message>
+    <message>
+        <source>Remove the picture “%1”?</source>
+        <translation>¿Quitar la imagen «%1»?</translation>
+    </message>
+    <message>
+        <source>Remove the sound “%1”?</source>
+        <translation>¿Quitar el sonido «%1»?</translation>
+    </message>
+    <message>
+        <source>Remove the picture “%1” and its recording?</source>
+        <translation>¿Quitar la imagen «%1» y su grabación?</translation>
+    </message>
+    <message>
+        <source>Remove the sound “%1” and its recording?</source>
+        <translation>¿Quitar el sonido «%1» y su grabación?</translation>
+    </message>
+    <message>
+        <source>Remove the picture “%1” and its %2 recordings?</source>
+        <translation>¿Quitar la imagen «%1» y sus %2 grabaciones?</translation>
+    </message>
+    <message>
+        <source>Remove the sound “%1” and its %2 recordings?</source>
+        <translation>¿Quitar el sonido «%1» y sus %2 grabaciones?</translation>
+    </message>
+    <message>
+        <source>It cannot be brought back.</source>
+        <translation>No se podrá recuperar.</translation>
+    </message>
+    <message>
+        <source>Remove your recording of “%1”? The game says it in its own voice again.</source>
+        <translation>¿Quitar su grabación de «%1»? El juego lo dirá de nuevo con su propia voz.</translation>
+    </message>
 </context>
 <context>
     <name>PictureMaker</name>
@@ -579,6 +607,13 @@
     <message>
         <source>Choose a part of the picture to keep.</source>
         <translation>Elija la parte de la imagen que quiere conservar.</translation>
+    </message>
+</context>
+<context>
+    <name>Recogniser</name>
+    <message>
+        <source>answering by voice is not built in</source>
+        <translation>responder con la voz no está incluido</translation>
     </message>
 </context>
 <context>
@@ -635,6 +670,10 @@
     <message>
         <source>the folder %1 cannot be made</source>
         <translation>no se puede crear la carpeta %1</translation>
+    </message>
+    <message>
+        <source>%1 is a link; it is left alone</source>
+        <translation>%1 es un enlace; no se toca</translation>
     </message>
 </context>
 <context>
@@ -970,6 +1009,34 @@
     <message>
         <source>On: the pack&apos;s pictures and sounds are mixed with the game&apos;s own; off: only the pack&apos;s.</source>
         <translation>Activado: las imágenes y los sonidos del paquete se mezclan con los del juego; desactivado: solo los del paquete.</translation>
+    </message>
+    <message>
+        <source>%1 has changed since this window read it, perhaps saved from another window.</source>
+        <translation>%1 ha cambiado desde que esta ventana lo leyó; quizá se guardó desde otra ventana.</translation>
+    </message>
+    <message>
+        <source>Take its values (your changes here are kept), or save yours over the same settings in it.</source>
+        <translation>Tome sus valores (sus cambios aquí se conservan), o guarde los suyos sobre los mismos ajustes.</translation>
+    </message>
+    <message>
+        <source>Take the file&apos;s values</source>
+        <translation>Tomar los valores del archivo</translation>
+    </message>
+    <message>
+        <source>Save mine</source>
+        <translation>Guardar los míos</translation>
+    </message>
+    <message>
+        <source>The values of %1 are shown, with your changes; choose Save to keep them.</source>
+        <translation>Se muestran los valores de %1, con sus cambios; elija Guardar para conservarlos.</translation>
+    </message>
+    <message>
+        <source>Some settings are changed and not saved.</source>
+        <translation>Algunos ajustes han cambiado y no se han guardado.</translation>
+    </message>
+    <message>
+        <source>Save them for you before the window closes?</source>
+        <translation>¿Guardarlos antes de cerrar la ventana?</translation>
     </message>
 </context>
 <context>
@@ -1414,16 +1481,20 @@
         <translation>No se puede usar la grabación de la palabra: %1</translation>
     </message>
     <message>
-        <source>%1 is a link; it is left alone.</source>
-        <translation>%1 es un enlace; no se toca.</translation>
-    </message>
-    <message>
         <source>The pack has no such thing.</source>
         <translation>El paquete no contiene nada así.</translation>
     </message>
     <message>
         <source>The sound cannot be used: %1</source>
         <translation>No se puede usar el sonido: %1</translation>
+    </message>
+    <message>
+        <source>%1 in the pack is not a folder; it is left alone.</source>
+        <translation>%1 en el paquete no es una carpeta; no se toca.</translation>
+    </message>
+    <message>
+        <source>%1 in the pack is not a plain file; it is left alone.</source>
+        <translation>%1 en el paquete no es un archivo normal; no se toca.</translation>
     </message>
 </context>
 </TS>

@@ -149,10 +149,6 @@
 <context>
     <name>Options</name>
     <message>
-        <source>QT_SCALE_FACTOR &quot;%1&quot; is not used: it accepts 0.5 to 4; the game is drawn at the size that fits the screen</source>
-        <translation>QT_SCALE_FACTOR «&#xa0;%1&#xa0;» n’est pas utilisé&#xa0;: il accepte de 0,5 à 4&#xa0;; le jeu est dessiné à la taille qui tient dans l’écran</translation>
-    </message>
-    <message>
         <source>%1 &quot;%2&quot; is not understood: it accepts %3; %4 is used</source>
         <translation>%1 la valeur «&#xa0;%2&#xa0;» n’est pas comprise&#xa0;: les valeurs possibles sont %3&#xa0;; la valeur %4 est utilisée</translation>
     </message>
@@ -569,6 +565,38 @@
         <source>Sounds (%1)</source>
         <translation>Sons (%1)</translation>
     </message>
+    <message>
+        <source>Remove the picture “%1”?</source>
+        <translation>Retirer l’image «&#xa0;%1&#xa0;»&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Remove the sound “%1”?</source>
+        <translation>Retirer le son «&#xa0;%1&#xa0;»&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Remove the picture “%1” and its recording?</source>
+        <translation>Retirer l’image «&#xa0;%1&#xa0;» et son enregistrement&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Remove the sound “%1” and its recording?</source>
+        <translation>Retirer le son «&#xa0;%1&#xa0;» et son enregistrement&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Remove the picture “%1” and its %2 recordings?</source>
+        <translation>Retirer l’image «&#xa0;%1&#xa0;» et ses %2&#xa0;enregistrements&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Remove the sound “%1” and its %2 recordings?</source>
+        <translation>Retirer le son «&#xa0;%1&#xa0;» et ses %2&#xa0;enregistrements&#xa0;?</translation>
+    </message>
+    <message>
+        <source>It cannot be brought back.</source>
+        <translation>Il ne pourra pas être récupéré.</translation>
+    </message>
+    <message>
+        <source>Remove your recording of “%1”? The game says it in its own voice again.</source>
+        <translation>Retirer votre enregistrement de «&#xa0;%1&#xa0;»&#xa0;? Le jeu le dira de nouveau avec sa propre voix.</translation>
+    </message>
 </context>
 <context>
     <name>PictureMaker</name>
@@ -579,6 +607,13 @@
     <message>
         <source>Choose a part of the picture to keep.</source>
         <translation>Choisissez la partie de l’image à garder.</translation>
+    </message>
+</context>
+<context>
+    <name>Recogniser</name>
+    <message>
+        <source>answering by voice is not built in</source>
+        <translation>la réponse à voix haute n’est pas intégrée</translation>
     </message>
 </context>
 <context>
@@ -635,6 +670,10 @@
     <message>
         <source>the folder %1 cannot be made</source>
         <translation>impossible de créer le dossier %1</translation>
+    </message>
+    <message>
+        <source>%1 is a link; it is left alone</source>
+        <translation>%1 est un lien&#xa0;; il n’est pas touché</translation>
     </message>
 </context>
 <context>
@@ -970,6 +1009,34 @@
     <message>
         <source>On: the pack&apos;s pictures and sounds are mixed with the game&apos;s own; off: only the pack&apos;s.</source>
         <translation>Activé&#xa0;: les images et les sons du pack sont mêlés à ceux du jeu&#xa0;; désactivé&#xa0;: seulement ceux du pack.</translation>
+    </message>
+    <message>
+        <source>%1 has changed since this window read it, perhaps saved from another window.</source>
+        <translation>%1 a changé depuis que cette fenêtre l’a lu, peut-être enregistré depuis une autre fenêtre.</translation>
+    </message>
+    <message>
+        <source>Take its values (your changes here are kept), or save yours over the same settings in it.</source>
+        <translation>Prenez ses valeurs (vos modifications ici sont gardées), ou enregistrez les vôtres à la place des mêmes réglages.</translation>
+    </message>
+    <message>
+        <source>Take the file&apos;s values</source>
+        <translation>Prendre les valeurs du fichier</translation>
+    </message>
+    <message>
+        <source>Save mine</source>
+        <translation>Enregistrer les miennes</translation>
+    </message>
+    <message>
+        <source>The values of %1 are shown, with your changes; choose Save to keep them.</source>
+        <translation>Les valeurs de %1 sont affichées, avec vos modifications&#xa0;; choisissez Enregistrer pour les garder.</translation>
+    </message>
+    <message>
+        <source>Some settings are changed and not saved.</source>
+        <translation>Des réglages sont modifiés et pas enregistrés.</translation>
+    </message>
+    <message>
+        <source>Save them for you before the window closes?</source>
+        <translation>Les enregistrer pour vous avant de fermer la fenêtre&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -1414,16 +1481,20 @@
         <translation>L’enregistrement du mot ne peut pas être utilisé&#xa0;: %1</translation>
     </message>
     <message>
-        <source>%1 is a link; it is left alone.</source>
-        <translation>%1 est un lien&#xa0;; il n’est pas touché.</translation>
-    </message>
-    <message>
         <source>The pack has no such thing.</source>
         <translation>Le paquet ne contient rien de tel.</translation>
     </message>
     <message>
         <source>The sound cannot be used: %1</source>
         <translation>Le son ne peut pas être utilisé&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>%1 in the pack is not a folder; it is left alone.</source>
+        <translation>%1 dans le pack n’est pas un dossier&#xa0;; il n’est pas touché.</translation>
+    </message>
+    <message>
+        <source>%1 in the pack is not a plain file; it is left alone.</source>
+        <translation>%1 dans le pack n’est pas un fichier ordinaire&#xa0;; il n’est pas touché.</translation>
     </message>
 </context>
 </TS>
