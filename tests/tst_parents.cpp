@@ -4,7 +4,6 @@
 // the rest of the file and leaves it whole when it fails, "Try the game" passes the
 // settings shown as flags, the system's locked keys hold, a bad file is said, and every
 // text is in the desktop's language.
-#include "application.h"
 #include "boxanswer.h"
 #include "contentroot.h"
 #include "language.h"
@@ -12,6 +11,7 @@
 #include "settings.h"
 #include "settingsfile.h"
 #include "settingswindow.h"
+#include "startup.h"
 #include "testsupport.h"
 
 #include <QCheckBox>
