@@ -20,11 +20,13 @@ set(allowed_core "")
 set(allowed_media core)
 set(allowed_content core)
 set(allowed_input core media)
-set(allowed_games core media input content resources)
-set(allowed_app core media input content games resources)
-set(allowed_parents core media content)
-# The compiled-in pictures are a library of resources/.
+set(allowed_games core media input content resources icons)
+set(allowed_app core media input content games resources icons)
+set(allowed_parents core media content icons)
+# The compiled-in pictures are libraries of resources/: the windows' pictures, and the
+# program's icons, which the parents' program shows too.
 set(library_pictures resources)
+set(library_icons icons)
 
 # Which folder holds each header.
 set(header_folders ${rooms} tools)

@@ -17,6 +17,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QIcon>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
@@ -801,6 +802,16 @@ private slots:
             if (words && english[i] != u"Español" && english[i] != u"grandma")
                 QVERIFY2(translated[i] != english[i], qPrintable(english[i]));
         }
+    }
+
+    // The window's icon is the program's own, carried without the game's pictures.
+    void carriesTheIcons() {
+        for (int size : {48, 128, 256})
+            QVERIFY2(!QIcon(QStringLiteral(":/icons/vellorin-%1.png").arg(size))
+                          .pixmap(QSize(size, size))
+                          .isNull(),
+                     qPrintable(QString::number(size)));
+        QVERIFY(!QFile::exists(QStringLiteral(":/frame/sun.gif")));
     }
 };
 
