@@ -3,6 +3,7 @@
 #pragma once
 
 #include "options.h"
+// The start-up the parents' program shares; the game's own below builds on it.
 #include "startup.h"
 
 #include <QString>
