@@ -5,7 +5,6 @@
 #include "errorreport.h"
 #include "gameform.h"
 #include "howmanyform.h"
-#include "language.h"
 #include "level.h"
 #include "mainform.h"
 #include "options.h"
@@ -22,54 +21,13 @@
 
 #include <QApplication>
 #include <QIcon>
-#include <QPointer>
 #include <QScreen>
 #include <QTimer>
-#include <QTranslator>
 #include <qpa/qplatformscreen.h>
 
 GameForm* Windows::game(int place) const {
     GameForm* const games[] = {form_howmany, form_wit, form_sac, form_ws};
     return place >= 0 && place < 4 ? games[place] : nullptr;
-}
-
-void prepareApplication() {
-    QApplication::setApplicationName(QStringLiteral("vellorin"));
-    QApplication::setApplicationVersion(QStringLiteral("1.0"));
-    // The windows are laid out for this classic 8 pt face; use the nearest at hand.
-    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                               {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Arial"),
-                                QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-}
-
-void useLanguage(const QString& setting) {
-    static QPointer<QTranslator> translator;
-    if (translator) {
-        QCoreApplication::removeTranslator(translator);
-        delete translator;
-    }
-    language::setCurrent(setting.isEmpty() ? language::fromLocale() : setting);
-    const QString code = language::current();
-    // English is the source text: nothing to load.
-    if (code == QLatin1String(language::english))
-        return;
-    translator = new QTranslator(QCoreApplication::instance());
-    if (translator->load(QStringLiteral(":/i18n/vellorin_%1.qm").arg(code)))
-        QCoreApplication::installTranslator(translator);
-}
-
-Options readOptionsInLanguage(const QStringList& arguments, QStringList* problems) {
-    QStringList found;
-    const Options options = readOptions(arguments, &found);
-    useLanguage(options.language);
-    // What was not understood is said in the game's language: read once more now that
-    // the language is known.
-    if (!found.isEmpty() && language::current() != QLatin1String(language::english)) {
-        found.clear();
-        readOptions(arguments, &found);
-    }
-    *problems << found;
-    return options;
 }
 
 Levels levelsOf(const Options& options) {

@@ -3,6 +3,8 @@
 #pragma once
 
 #include "options.h"
+// The start-up the parents' program shares; the game's own below builds on it.
+#include "startup.h"
 
 #include <QString>
 #include <QStringList>
@@ -28,15 +30,6 @@ struct Windows {
     GameForm* game(int place) const;
 };
 
-// Sets the fonts every window uses.
-void prepareApplication();
-// The language of the texts, the words and the voice: the setting's code, or the system's
-// locale when it is empty. Call before the windows are made; a language whose texts
-// are not built in is English.
-void useLanguage(const QString& setting);
-// The settings and flags, their language taken; what was not understood is added to
-// `problems` in that language.
-Options readOptionsInLanguage(const QStringList& arguments, QStringList* problems);
 struct Levels;
 // The games' levels the options ask for.
 Levels levelsOf(const Options& options);

@@ -6,13 +6,11 @@
 #include "pack.h"
 #include "voicecatalogue.h"
 
-#include "placement.h"
 #include "platformerror.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 
 #ifdef Q_OS_LINUX
 #include <fcntl.h>
@@ -112,19 +110,6 @@ QString voice(const QString& phrase) {
     if (const QString own = packVoice(phrase); !own.isEmpty())
         return own;
     return voice(language::current(), phrase);
-}
-QString atResolution(const QString& path, qreal* ratio) {
-    *ratio = 1;
-    if (screenRatio() <= 1)
-        return path;
-    const qsizetype dot = path.lastIndexOf(u'.');
-    if (dot <= path.lastIndexOf(u'/'))
-        return path;
-    const QString twice = path.left(dot) + QStringLiteral("@2x") + path.mid(dot);
-    if (!QFileInfo(twice).isFile())
-        return path;
-    *ratio = 2;
-    return twice;
 }
 QString words() {
     const QString code = language::current();

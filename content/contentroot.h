@@ -27,8 +27,4 @@ QString witPicture(const QString& key); // "images/wit/7.gif"; the key is read f
 QString whatSoundPicture(int key);      // "images/ws/7.gif": the thing making the sound
 QString voice(const QString& language, const QString& phrase); // "voice/en/number-5.wav"
 QString voice(const QString& phrase);                          // in the language in use
-// The file to read for a picture at the screen's resolution: beside "x.gif" a picture
-// of twice the size may lie as "x@2x.gif", used when the screen has more than one
-// device pixel per pixel; otherwise, or when there is none, the file itself.
-QString atResolution(const QString& path, qreal* ratio);
 } // namespace contentpath

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "contentfile.h"
 
+#include "placement.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -50,4 +52,18 @@ QByteArray readContentFile(const QString& path, qint64 limit, QString* why) {
     if (why)
         *why = problem;
     return bytes;
+}
+
+QString atResolution(const QString& path, qreal* ratio) {
+    *ratio = 1;
+    if (screenRatio() <= 1)
+        return path;
+    const qsizetype dot = path.lastIndexOf(u'.');
+    if (dot <= path.lastIndexOf(u'/'))
+        return path;
+    const QString twice = path.left(dot) + QStringLiteral("@2x") + path.mid(dot);
+    if (!QFileInfo(twice).isFile())
+        return path;
+    *ratio = 2;
+    return twice;
 }

@@ -21,3 +21,8 @@ QByteArray readContentFile(const QString& path, qint64 limit, QString* why);
 
 // The reason a file cannot be used before reading it, or empty text when it can.
 QString contentFileProblem(const QString& path, qint64 limit);
+
+// The file to read for a picture at the screen's resolution: beside "x.gif" a picture
+// of twice the size may lie as "x@2x.gif", used when the screen has more than one
+// device pixel per pixel; otherwise, or when there is none, the file itself.
+QString atResolution(const QString& path, qreal* ratio);

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "clickablelabel.h"
 
-#include "contentroot.h"
+#include "contentfile.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -16,7 +16,7 @@ ClickableLabel::ClickableLabel(const QString& picture, QWidget* parent)
 void ClickableLabel::showEvent(QShowEvent* event) {
     if (!picture_.isEmpty()) {
         qreal ratio = 1;
-        QPixmap pixmap(contentpath::atResolution(picture_, &ratio));
+        QPixmap pixmap(atResolution(picture_, &ratio));
         if (pixmap.isNull() && ratio > 1) {
             ratio = 1;
             pixmap = QPixmap(picture_);

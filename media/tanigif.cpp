@@ -3,7 +3,6 @@
 #include "tanigif.h"
 
 #include "contentfile.h"
-#include "contentroot.h"
 #include "placement.h"
 #include "platformerror.h"
 
@@ -119,7 +118,7 @@ std::shared_ptr<GifPicture> GifPicture::open(const QString& path, qreal ratio) {
 
 std::shared_ptr<GifPicture> GifPicture::openAtResolution(const QString& path) {
     qreal ratio = 1;
-    const QString file = contentpath::atResolution(path, &ratio);
+    const QString file = atResolution(path, &ratio);
     if (ratio > 1) {
         auto p = open(file, ratio);
         if (p->count > 0)

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Vellorin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // vellorin-settings: the parents' window for the game's settings, beside the game.
-#include "application.h"
 #include "settingswindow.h"
 #include "soundchannel.h"
 #include "soundserver.h"
+#include "startup.h"
 
 #include <QApplication>
 #include <QIcon>

@@ -4,7 +4,6 @@
 // the rest of the file and leaves it whole when it fails, "Try the game" passes the
 // settings shown as flags, the system's locked keys hold, a bad file is said, and every
 // text is in the desktop's language.
-#include "application.h"
 #include "boxanswer.h"
 #include "contentroot.h"
 #include "language.h"
@@ -12,11 +11,13 @@
 #include "settings.h"
 #include "settingsfile.h"
 #include "settingswindow.h"
+#include "startup.h"
 #include "testsupport.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QIcon>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
@@ -801,6 +802,16 @@ private slots:
             if (words && english[i] != u"Español" && english[i] != u"grandma")
                 QVERIFY2(translated[i] != english[i], qPrintable(english[i]));
         }
+    }
+
+    // The window's icon is the program's own, carried without the game's pictures.
+    void carriesTheIcons() {
+        for (int size : {48, 128, 256})
+            QVERIFY2(!QIcon(QStringLiteral(":/icons/vellorin-%1.png").arg(size))
+                          .pixmap(QSize(size, size))
+                          .isNull(),
+                     qPrintable(QString::number(size)));
+        QVERIFY(!QFile::exists(QStringLiteral(":/frame/sun.gif")));
     }
 };
 
