@@ -422,6 +422,16 @@ private slots:
         QCOMPARE(settingValue(o, "language"), QStringLiteral("de"));
         QVERIFY(text(*w, QStringLiteral("status")).contains(u"Ctrl+Shift+Q"));
         QVERIFY(!QFileInfo::exists(userFile()));
+        // What was said of the try, and then of a save, is gone once a setting changes.
+        set(*w, QStringLiteral("voice"), QStringLiteral("off"));
+        QVERIFY2(!text(*w, QStringLiteral("status")).contains(u"nothing is saved"),
+                 qPrintable(text(*w, QStringLiteral("status"))));
+        click(*w, QStringLiteral("save"));
+        QVERIFY(text(*w, QStringLiteral("status")).startsWith(u"Saved in"));
+        set(*w, QStringLiteral("scan"), QStringLiteral("on"));
+        QCOMPARE(text(*w, QStringLiteral("status")),
+                 QStringLiteral("Save keeps the settings shown for you, in %1.").arg(userFile()));
+        QFile::remove(userFile());
 
         auto failing = window(false);
         click(*failing, QStringLiteral("try"));
