@@ -25,6 +25,7 @@
 #include <QListWidget>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
@@ -220,6 +221,14 @@ void SettingsWindow::build() {
     problemText_ = wrapped(QString(), problems_);
     problemText_->setObjectName(QStringLiteral("problemText"));
     problemLayout->addWidget(problemText_);
+    auto* problemList = new QPlainTextEdit(problems_);
+    problemList->setObjectName(QStringLiteral("problemList"));
+    problemList->setReadOnly(true);
+    problemList->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    problemList->setFixedHeight(6 * problemList->fontMetrics().lineSpacing() +
+                                2 * problemList->frameWidth() + 8);
+    problemList->hide();
+    problemLayout->addWidget(problemList);
     auto* defaults = new QPushButton(tr("Start from the defaults"), problems_);
     defaults->setObjectName(QStringLiteral("defaults"));
     connect(defaults, &QPushButton::clicked, this, &SettingsWindow::startFromDefaults);
@@ -606,10 +615,33 @@ void SettingsWindow::load() {
         problems
             << tr("Saving replaces %1: choose “Start from the defaults” first.").arg(userPath_);
     problems_->setVisible(!problems.isEmpty());
-    QString text = tr("Some settings could not be read:");
+    // However much a damaged file holds, the frame stays small, so the settings and
+    // "Start from the defaults" stay on the screen: a few problems are shown whole, more
+    // (or long ones) by their first lines, one row each, and all of them in a list that
+    // scrolls.
+    constexpr qsizetype firstProblems = 3;
+    constexpr qsizetype longProblem = 300;
+    bool whole = problems.size() <= firstProblems;
     for (const QString& p : std::as_const(problems))
-        text += QStringLiteral("\n• ") + p;
+        whole = whole && p.size() <= longProblem;
+    QString text = tr("Some settings could not be read:");
+    QString all;
+    const QFontMetrics metrics(problemText_->font());
+    const int room = std::max(240, width() - pageList_->width() - 80);
+    for (qsizetype i = 0; i < problems.size(); ++i) {
+        const QString line = QStringLiteral("• ") + problems[i];
+        all += (i > 0 ? QStringLiteral("\n") : QString()) + line;
+        if (whole)
+            text += u'\n' + line;
+        else if (i < firstProblems)
+            text += u'\n' + metrics.elidedText(line, Qt::ElideRight, room);
+    }
+    if (!whole && problems.size() > firstProblems)
+        text += u'\n' + tr("and %1 more.").arg(problems.size() - firstProblems);
     problemText_->setText(text);
+    auto* list = problems_->findChild<QPlainTextEdit*>(QStringLiteral("problemList"));
+    list->setPlainText(whole ? QString() : all);
+    list->setVisible(!whole);
 
     if (!systemWritable_)
 #ifdef Q_OS_LINUX

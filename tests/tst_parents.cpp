@@ -18,6 +18,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -729,6 +730,10 @@ private slots:
         for (int i = 0; i < 1200; ++i)
             lines += "bad " + QByteArray::number(i) + "\nx" + QByteArray::number(i) + "=1\n";
         QTest::newRow("many lines") << lines;
+        QByteArray thousands = "[play]\n";
+        for (int i = 0; i < 4000; ++i)
+            thousands += "bad " + QByteArray::number(i) + "\n";
+        QTest::newRow("thousands of bad lines") << thousands;
         QByteArray values = "[play]\n";
         for (const SettingInfo& info : settingInfos())
             values += info.name.toUtf8() + "=" + QByteArray("not a value ").repeated(30) + "\n";
@@ -747,6 +752,23 @@ private slots:
         const QRect at(defaults->mapTo(w.get(), QPoint(0, 0)), defaults->size());
         QVERIFY2(w->rect().contains(at),
                  qPrintable(QStringLiteral("%1,%2").arg(at.x()).arg(at.y())));
+        // The problems take no more than half the screen, and the settings stay in sight
+        // under them; every problem is in the list when not all are shown.
+        const QWidget* problems = child(*w, QStringLiteral("problems"));
+        QVERIFY2(problems->height() <= screen.height() / 2,
+                 qPrintable(QString::number(problems->height())));
+        const auto* scroll = w->findChild<QScrollArea*>();
+        QVERIFY2(scroll->viewport()->height() >= 120,
+                 qPrintable(QString::number(scroll->viewport()->height())));
+        const QStringList said = problemsNow();
+        const auto* list = child<QPlainTextEdit>(*w, QStringLiteral("problemList"));
+        if (list && list->isVisible()) {
+            QCOMPARE(list->toPlainText().count(u'•'), said.size());
+            QVERIFY(text(*w, QStringLiteral("problemText")).contains(said.first().left(20)));
+        } else {
+            for (const QString& p : said)
+                QVERIFY(text(*w, QStringLiteral("problemText")).contains(p));
+        }
         click(*w, QStringLiteral("defaults"));
         click(*w, QStringLiteral("save"));
         QVERIFY(text(*w, QStringLiteral("status")).startsWith(u"Saved"));
