@@ -122,7 +122,7 @@ bool repeats(const std::vector<double>& mono, int sampleRate) {
 std::vector<double> resample(const std::vector<double>& in, int from, int to) {
     if (from == to || in.empty() || from <= 0 || to <= 0)
         return in;
-    // Source samples an output sample moves on, and the pass band as a part of the
+    // Source samples an output sample moves on, and the pass band as a share of the
     // source's half rate: a little under the lower half rate, for the window's slope.
     const double step = double(from) / to;
     const double cutoff = std::min(1.0, double(to) / from) * 0.9;
@@ -196,7 +196,7 @@ Result finish(const QList<qint16>& samples, int channels, int sampleRate, Kind k
     levels.reserve(moments.size());
     for (const Moment& m : moments)
         levels.push_back(m.rms);
-    // The quietest part is the room and the microphone.
+    // The quietest moments are the room and the microphone.
     const double noise = std::max(quietest, quantile(levels, noiseQuantile));
     const bool steady = loudestRms < noise * aboveNoise;
 
