@@ -33,6 +33,8 @@
 #include <QTemporaryFile>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
 
 namespace {
 // A word as a child reads it under a picture.
@@ -66,6 +68,15 @@ QProgressBar* meter(QWidget* parent, const QString& name) {
     bar->setFixedWidth(90);
     bar->setAccessibleName(QCoreApplication::translate("PackPages", "Loudness"));
     return bar;
+}
+
+// The meter in decibels, as loudness is heard: empty at -50 dBFS, full at -6 dBFS, where
+// loud speech close to a microphone peaks.
+int meterValue(double peak) {
+    if (peak <= 0)
+        return 0;
+    const double decibels = 20 * std::log10(peak);
+    return std::clamp(int(std::lround((decibels + 50) / 44 * 100)), 0, 100);
 }
 
 // A recording from a 16-bit wave file, made into a phrase.
@@ -154,6 +165,9 @@ PackPages::~PackPages() {
 
 void PackPages::showPage(Page page) {
     stack_->setCurrentIndex(int(page));
+    // The game's language may have been saved since.
+    if (filled_)
+        showLanguageNote();
 }
 
 QString PackPages::pack() const {
@@ -180,7 +194,7 @@ Microphone* PackPages::microphone() {
     microphone_ = new Microphone(this);
     connect(microphone_, &Microphone::level, this, [this](double peak) {
         if (meter_)
-            meter_->setValue(qRound(peak * 100));
+            meter_->setValue(meterValue(peak));
     });
     connect(microphone_, &Microphone::finished, this,
             [this](const QByteArray& wave, const QString& problem) {
@@ -251,6 +265,11 @@ void PackPages::buildChooser() {
     newNote_ = plain(this, QStringLiteral("packNote"));
     newNote_->hide();
     layout->addWidget(newNote_);
+    languageNote_ = plain(this, QStringLiteral("packLanguageNote"));
+    languageNote_->hide();
+    layout->addWidget(languageNote_);
+    // Once something is in the pack, the note on how a new one is written is past.
+    connect(this, &PackPages::packWritten, newNote_, [this] { say(newNote_, {}, false); });
     plain(this, QStringLiteral("micNote"))->hide();
     layout->addWidget(findChild<QLabel*>(QStringLiteral("micNote")));
 }
@@ -264,8 +283,8 @@ void PackPages::fillPacks(const QString& select) {
         if (QDir::cleanPath(p.folder) != QDir::cleanPath(packwriter::folder(name)))
             continue;
         packs_->addItem(p.title == name ? name : tr("%1 (%2)").arg(p.title, name), name);
-        languages_.insert(name,
-                          language::isShipped(p.language) ? p.language : language::fromLocale());
+        languages_.insert(name, language::isShipped(p.language) ? p.language
+                                                                : SettingsWindow::gameLanguage());
     }
     // Made here, and kept by the pack writer with their first recording.
     for (auto it = languages_.cbegin(); it != languages_.cend(); ++it)
@@ -284,13 +303,29 @@ void PackPages::packChosen() {
         const QStringList codes = language::shipped();
         for (const QString& code : codes)
             newLanguage_->addItem(SettingsWindow::languageName(code), code);
-        newLanguage_->setCurrentIndex(std::max(0, int(codes.indexOf(language::fromLocale()))));
     }
+    // A new pack speaks the game's language, so its recordings are heard.
+    if (none)
+        newLanguage_->setCurrentIndex(
+            std::max(0, newLanguage_->findData(SettingsWindow::gameLanguage())));
     newPack_->setVisible(none);
     stack_->setEnabled(!none);
+    say(newNote_, {}, false);
+    showLanguageNote();
     if (none)
         newName_->setFocus();
     refresh();
+}
+
+void PackPages::showLanguageNote() {
+    const QString game = SettingsWindow::gameLanguage();
+    say(languageNote_,
+        pack().isEmpty() || language() == game
+            ? QString()
+            : tr("The game is in %1; this pack speaks %2: its recordings will not be heard.")
+                  .arg(SettingsWindow::languageInWords(game),
+                       SettingsWindow::languageInWords(language())),
+        true);
 }
 
 void PackPages::makePack() {
@@ -539,9 +574,10 @@ QWidget* PackPages::takeRow(Take& take, const QString& name, bool importSound) {
     take.state = plain(row, name + QStringLiteral("State"));
     Take* t = &take;
     connect(take.record, &QPushButton::clicked, this, [this, t] {
-        record(t->record, t->meter, [this, t](const QByteArray& wave, const QString& problem) {
-            setTake(*t, wave, problem);
-        });
+        record(t->record, t->meter, t->state,
+               [this, t](const QByteArray& wave, const QString& problem) {
+                   setTake(*t, wave, problem);
+               });
     });
     connect(import, &QPushButton::clicked, this,
             [this, t, importSound] { importWave(*t, importSound); });
@@ -836,7 +872,7 @@ void PackPages::recordPhrase() {
         return;
     const QString pack = this->pack(), language = this->language();
     const QString words = item ? item->text(0) : QString();
-    record(recordPhrase_, phraseMeter_,
+    record(recordPhrase_, phraseMeter_, voiceStatus_,
            [this, pack, language, key, words](const QByteArray& wave, const QString& problem) {
                if (wave.isEmpty()) {
                    say(voiceStatus_, problem, true);
@@ -855,7 +891,7 @@ void PackPages::recordPhrase() {
 
 // The microphone and the player
 
-void PackPages::record(QPushButton* button, QProgressBar* meter,
+void PackPages::record(QPushButton* button, QProgressBar* meter, QLabel* line,
                        std::function<void(const QByteArray&, const QString&)> done) {
     Microphone* mic = microphone();
     if (mic->isRecording()) {
@@ -872,6 +908,7 @@ void PackPages::record(QPushButton* button, QProgressBar* meter,
     meter_ = meter;
     done_ = std::move(done);
     button->setText(tr("Stop"));
+    say(line, tr("Recording: speak now, then choose Stop."), false);
 }
 
 void PackPages::listen(const QString& path) {

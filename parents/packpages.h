@@ -77,6 +77,7 @@ private:
 
     void fillPacks(const QString& select);
     void packChosen();
+    void showLanguageNote();
     void makePack();
     void refresh();
     void refreshPictures();
@@ -93,7 +94,8 @@ private:
     bool askToRemove(const QString& question);
 
     // Starts or stops the microphone for a button; `done` receives what it made.
-    void record(QPushButton* button, QProgressBar* meter,
+    // `line` says a recording is under way.
+    void record(QPushButton* button, QProgressBar* meter, QLabel* line,
                 std::function<void(const QByteArray&, const QString&)> done);
     void listen(const QString& path);
     void listen(const QByteArray& wave);
@@ -106,6 +108,7 @@ private:
     QLineEdit* newName_ = nullptr;
     QComboBox* newLanguage_ = nullptr;
     QLabel* newNote_ = nullptr;
+    QLabel* languageNote_ = nullptr; // when the pack's language is not the game's
     QStackedWidget* stack_ = nullptr;
 
     QListWidget* pictures_ = nullptr;

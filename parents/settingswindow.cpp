@@ -25,6 +25,7 @@
 #include <QListWidget>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
@@ -151,6 +152,25 @@ QString SettingsWindow::languageName(const QString& code) {
     return ownName(code);
 }
 
+QString SettingsWindow::languageInWords(const QString& code) {
+    if (code == u"en")
+        return tr("English");
+    if (code == u"fr")
+        return tr("French");
+    if (code == u"de")
+        return tr("German");
+    if (code == u"es")
+        return tr("Spanish");
+    return QLocale::languageToString(QLocale(code).language());
+}
+
+QString SettingsWindow::gameLanguage() {
+    QStringList problems; // said where the settings are shown
+    const QString chosen =
+        language::fromSettingName(readOptions({QStringLiteral("vellorin")}, &problems).language);
+    return chosen.isEmpty() ? language::fromLocale() : chosen;
+}
+
 QStringList SettingsWindow::flags() const {
     QStringList flags;
     for (const Control& c : controls_)
@@ -201,6 +221,14 @@ void SettingsWindow::build() {
     problemText_ = wrapped(QString(), problems_);
     problemText_->setObjectName(QStringLiteral("problemText"));
     problemLayout->addWidget(problemText_);
+    auto* problemList = new QPlainTextEdit(problems_);
+    problemList->setObjectName(QStringLiteral("problemList"));
+    problemList->setReadOnly(true);
+    problemList->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    problemList->setFixedHeight(6 * problemList->fontMetrics().lineSpacing() +
+                                2 * problemList->frameWidth() + 8);
+    problemList->hide();
+    problemLayout->addWidget(problemList);
     auto* defaults = new QPushButton(tr("Start from the defaults"), problems_);
     defaults->setObjectName(QStringLiteral("defaults"));
     connect(defaults, &QPushButton::clicked, this, &SettingsWindow::startFromDefaults);
@@ -238,6 +266,7 @@ void SettingsWindow::build() {
         group->setVisible(group->layout()->count() > 0);
     }
     pageLayout->addStretch();
+    watchPackLanguage();
     // The wheel over a list or a number the parent has not chosen scrolls the page: it
     // changes no level on the way down.
     for (QWidget* w : page->findChildren<QWidget*>())
@@ -280,6 +309,42 @@ void SettingsWindow::build() {
     // The settings as wide as before, the list of pages beside them.
     const int width = 720 + pageList_->width() + outer->spacing();
     resize(std::min(width, screen.width() - 40), std::min(900, screen.height() - 60));
+}
+
+// The pack chosen is heard only when it speaks the language chosen: said under it.
+void SettingsWindow::watchPackLanguage() {
+    QComboBox *pack = nullptr, *languages = nullptr;
+    for (const Control& c : controls_) {
+        if (c.info.name == u"pack")
+            pack = qobject_cast<QComboBox*>(c.widget);
+        else if (c.info.name == u"language")
+            languages = qobject_cast<QComboBox*>(c.widget);
+    }
+    if (!pack || !languages)
+        return;
+    auto* warning = pack->parentWidget()->findChild<QLabel*>(QStringLiteral("pack-language"));
+    if (!warning)
+        return;
+    QPalette colours = warning->palette();
+    colours.setColor(QPalette::WindowText, QColor(0xa0, 0x10, 0x10));
+    warning->setPalette(colours);
+    const auto update = [pack, languages, warning] {
+        QString game = languages->currentData().toString();
+        if (game == u"auto")
+            game = language::fromLocale();
+        const QString name = pack->currentData().toString();
+        QString why;
+        const Pack chosen = name == u"none" ? Pack{} : findPack(name, &why);
+        const bool apart =
+            !chosen.folder.isEmpty() && !chosen.language.isEmpty() && chosen.language != game;
+        warning->setText(
+            apart ? tr("The game is in %1; this pack speaks %2: its recordings will not be heard.")
+                        .arg(languageInWords(game), languageInWords(chosen.language))
+                  : QString());
+        warning->setVisible(apart);
+    };
+    connect(pack, &QComboBox::currentIndexChanged, warning, update);
+    connect(languages, &QComboBox::currentIndexChanged, warning, update);
 }
 
 void SettingsWindow::showPage(int page) {
@@ -399,7 +464,27 @@ QLabel* SettingsWindow::addControl(const SettingInfo& info, QWidget* group) {
     c.lockNote->setContentsMargins(0, 0, 0, 8);
     c.lockNote->hide();
     grid->addWidget(c.lockNote, row + 2, 0, 1, 2);
+    if (n == u"pack") {
+        auto* language = wrapped(QString(), group);
+        language->setObjectName(QStringLiteral("pack-language"));
+        language->setContentsMargins(0, 0, 0, 8);
+        language->hide();
+        grid->addWidget(language, row + 3, 0, 1, 2);
+    }
     c.widget = control;
+    // What was said of a try or a save is past once a setting changes.
+    const auto past = [this] {
+        if (status_ && !status_->font().bold())
+            showStatus(tr("Save keeps the settings shown for you, in %1.").arg(userPath_), false);
+    };
+    if (auto* box = qobject_cast<QCheckBox*>(control))
+        connect(box, &QCheckBox::toggled, this, past);
+    else if (auto* combo = qobject_cast<QComboBox*>(control))
+        connect(combo, &QComboBox::currentIndexChanged, this, past);
+    else if (auto* spin = qobject_cast<QSpinBox*>(control))
+        connect(spin, &QSpinBox::valueChanged, this, past);
+    else if (auto* edit = qobject_cast<QLineEdit*>(control))
+        connect(edit, &QLineEdit::textEdited, this, past);
     return label;
 }
 
@@ -530,10 +615,33 @@ void SettingsWindow::load() {
         problems
             << tr("Saving replaces %1: choose “Start from the defaults” first.").arg(userPath_);
     problems_->setVisible(!problems.isEmpty());
-    QString text = tr("Some settings could not be read:");
+    // However much a damaged file holds, the frame stays small, so the settings and
+    // "Start from the defaults" stay on the screen: a few problems are shown whole, more
+    // (or long ones) by their first lines, one row each, and all of them in a list that
+    // scrolls.
+    constexpr qsizetype firstProblems = 3;
+    constexpr qsizetype longProblem = 300;
+    bool whole = problems.size() <= firstProblems;
     for (const QString& p : std::as_const(problems))
-        text += QStringLiteral("\n• ") + p;
+        whole = whole && p.size() <= longProblem;
+    QString text = tr("Some settings could not be read:");
+    QString all;
+    const QFontMetrics metrics(problemText_->font());
+    const int room = std::max(240, width() - pageList_->width() - 80);
+    for (qsizetype i = 0; i < problems.size(); ++i) {
+        const QString line = QStringLiteral("• ") + problems[i];
+        all += (i > 0 ? QStringLiteral("\n") : QString()) + line;
+        if (whole)
+            text += u'\n' + line;
+        else if (i < firstProblems)
+            text += u'\n' + metrics.elidedText(line, Qt::ElideRight, room);
+    }
+    if (!whole && problems.size() > firstProblems)
+        text += u'\n' + tr("and %1 more.").arg(problems.size() - firstProblems);
     problemText_->setText(text);
+    auto* list = problems_->findChild<QPlainTextEdit*>(QStringLiteral("problemList"));
+    list->setPlainText(whole ? QString() : all);
+    list->setVisible(!whole);
 
     if (!systemWritable_)
 #ifdef Q_OS_LINUX

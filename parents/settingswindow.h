@@ -37,6 +37,10 @@ public:
     QStringList flags() const;
     // A language by its own name, as a speaker of it looks for it.
     static QString languageName(const QString& code);
+    // A language by its name in this window's language ("French" in English).
+    static QString languageInWords(const QString& code);
+    // The language the game speaks, as it reads its settings; automatic is the desktop's.
+    static QString gameLanguage();
     // The family's pack: its pictures, its sounds and its voice, beside the settings.
     PackPages* packPages() const { return packPages_; }
     // Shows the settings (0) or one of the pack's pages (1 to 3).
@@ -71,6 +75,8 @@ private:
     QWidget* makeControl(Control& c, const QString& title);
     // Reads the files again and shows what the game would use.
     void load();
+    // Says under the pack when its language is not the one chosen for the game.
+    void watchPackLanguage();
     void startFromDefaults();
     void tryGame();
     // True when the file was written.

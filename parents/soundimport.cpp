@@ -102,6 +102,7 @@ recording::Result importSound(const QString& path) {
                         "%1 is not a sound the program can read: choose another file. (%2)")
                         .arg(QFileInfo(path).fileName(), problem)};
     }
-    return recording::finish(samples, channels, rate);
+    // A family's chosen sound may be steady noise (rain, the sea): only silence is refused.
+    return recording::finish(samples, channels, rate, recording::Kind::Sound);
 }
 } // namespace soundimport

@@ -3,6 +3,17 @@
 # vellorin-settings, the parents' program: its window and what it writes.
 vellorin_test(tst_parents LIBS parents)
 add_dependencies(tst_parents content_root content_db)
+# A damaged settings file on the screens of 1024x768 and 800x600 (Qt's offscreen one is 800x800).
+foreach(size 1024x768 800x600)
+    string(REPLACE "x" ";" sides ${size})
+    list(GET sides 0 width)
+    list(GET sides 1 height)
+    file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/parents-screen-${size}.json
+        "{\"screens\": [{\"name\": \"screen\", \"x\": 0, \"y\": 0, \"width\": ${width}, \"height\": ${height}}]}\n")
+    add_test(NAME tst_parents_${size} COMMAND tst_parents damagedFileFits)
+    set_tests_properties(tst_parents_${size} PROPERTIES ENVIRONMENT
+        "QT_QPA_PLATFORM=offscreen:configfile=${CMAKE_CURRENT_BINARY_DIR}/parents-screen-${size}.json;SDL_AUDIODRIVER=dummy;${VELLORIN_TEST_LOCALE};${VELLORIN_TEST_CONFIG}")
+endforeach()
 # A parent's clicks on a real X server: French and the lock saved, then the game started
 # with them. Without xvfb-run the test fails rather than vanish.
 if(XVFB_RUN)

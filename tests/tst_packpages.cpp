@@ -22,7 +22,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QtTest>
@@ -441,6 +443,137 @@ private slots:
         QVERIFY(yes.seen());
         QCOMPARE(list->count(), 0);
         QCOMPARE(files().size(), 2);
+    }
+    // A new pack speaks the game's language as the game reads it (the school's file, the
+    // user's over it, automatic the desktop's), and a pack in another says it is not heard,
+    // on its pages and beside the settings' choice of pack.
+    void theGamesLanguage_data() {
+        QTest::addColumn<QByteArray>("system");
+        QTest::addColumn<QByteArray>("user");
+        QTest::addColumn<QByteArray>("desktop"); // LANGUAGE
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<QString>("inWords");
+        QTest::newRow("nothing set: the desktop's")
+            << QByteArray() << QByteArray() << QByteArray("es") << "es"
+            << "Spanish";
+        QTest::newRow("the school's, not the desktop's")
+            << QByteArray("language=de") << QByteArray() << QByteArray("es") << "de"
+            << "German";
+        QTest::newRow("the user's over the school's")
+            << QByteArray("language=de") << QByteArray("language=fr") << QByteArray("es") << "fr"
+            << "French";
+        QTest::newRow("automatic: the desktop's")
+            << QByteArray("language=de") << QByteArray("language=auto") << QByteArray("fr") << "fr"
+            << "French";
+        QTest::newRow("English, as the pack")
+            << QByteArray() << QByteArray("language=en") << QByteArray("de") << "en"
+            << "";
+    }
+    void theGamesLanguage() {
+        QFETCH(QByteArray, system);
+        QFETCH(QByteArray, user);
+        QFETCH(QByteArray, desktop);
+        QFETCH(QString, expected);
+        QFETCH(QString, inWords);
+        QTemporaryDir config;
+        const QByteArray home = QFile::encodeName(config.filePath(QStringLiteral("home")));
+        const QByteArray school = QFile::encodeName(config.filePath(QStringLiteral("system")));
+        for (const auto& [folder, line] : {std::pair{home, user}, std::pair{school, system}})
+            if (!line.isEmpty()) {
+                QVERIFY(QDir().mkpath(QFile::decodeName(folder) + QStringLiteral("/vellorin")));
+                QFile f(QFile::decodeName(folder) + QStringLiteral("/vellorin/vellorin.ini"));
+                QVERIFY(f.open(QIODevice::WriteOnly));
+                f.write("[play]\n" + line + "\n");
+            }
+        const QByteArray oldHome = qgetenv("XDG_CONFIG_HOME"), oldDirs = qgetenv("XDG_CONFIG_DIRS");
+        qputenv("XDG_CONFIG_HOME", home);
+        qputenv("XDG_CONFIG_DIRS", school);
+        qputenv("LANGUAGE", desktop);
+        const auto restore = qScopeGuard([&] {
+            qputenv("XDG_CONFIG_HOME", oldHome);
+            qputenv("XDG_CONFIG_DIRS", oldDirs);
+            qputenv("LANGUAGE", "");
+        });
+
+        auto w = window(1);
+        const QWidget& p = *w->packPages();
+        choosePack(*w, QString());
+        QTRY_VERIFY(child(p, QStringLiteral("newPack"))->isVisible());
+        QCOMPARE(child<QComboBox>(p, QStringLiteral("newPackLanguage"))->currentData().toString(),
+                 expected);
+
+        // The family's pack speaks English.
+        choosePack(*w, QStringLiteral("family"));
+        const QString warning =
+            inWords.isEmpty()
+                ? QString()
+                : QStringLiteral("The game is in %1; this pack speaks English: its recordings "
+                                 "will not be heard.")
+                      .arg(inWords);
+        QCOMPARE(said(p, QStringLiteral("packLanguageNote")), warning);
+        w->showPage(0);
+        auto* pack = child<QComboBox>(*w, QStringLiteral("pack"));
+        pack->setCurrentIndex(pack->findData(QStringLiteral("family")));
+        QCOMPARE(said(*w, QStringLiteral("pack-language")), warning);
+        // Chosen for the game in the settings, the pack's language is heard.
+        auto* languages = child<QComboBox>(*w, QStringLiteral("language"));
+        languages->setCurrentIndex(languages->findData(QStringLiteral("en")));
+        QCOMPARE(said(*w, QStringLiteral("pack-language")), QString());
+        pack->setCurrentIndex(pack->findData(QStringLiteral("none")));
+        QCOMPARE(said(*w, QStringLiteral("pack-language")), QString());
+    }
+
+    // While recording, the line says so and the meter reaches its top for loud speech;
+    // the note on how a new pack is written goes once something is in it.
+    void whileRecording() {
+        auto w = window(3);
+        const QWidget& p = *w->packPages();
+        choosePack(*w, QString());
+        QTRY_VERIFY(child(p, QStringLiteral("newPack"))->isVisible());
+        QTest::keyClicks(child<QLineEdit>(p, QStringLiteral("newPackName")),
+                         QStringLiteral("aunt"));
+        click(p, QStringLiteral("makePack"));
+        QVERIFY2(said(p, QStringLiteral("packNote")).contains(u"first recording"),
+                 qPrintable(said(p, QStringLiteral("packNote"))));
+        auto* tree = child<QTreeWidget>(p, QStringLiteral("phrases"));
+        for (QTreeWidgetItemIterator it(tree); *it; ++it)
+            if ((*it)->data(0, Qt::UserRole).toString() == u"menu-howmany")
+                tree->setCurrentItem(*it);
+        QVERIFY(tree->currentItem());
+        QVERIFY(said(p, QStringLiteral("voiceStatus")).isEmpty());
+
+        click(p, QStringLiteral("recordPhrase"));
+        Microphone* mic = w->packPages()->microphone();
+        QVERIFY2(mic->isRecording(), qPrintable(mic->reason()));
+        QVERIFY2(said(p, QStringLiteral("voiceStatus")).startsWith(u"Recording"),
+                 qPrintable(said(p, QStringLiteral("voiceStatus"))));
+        auto* meter = child<QProgressBar>(p, QStringLiteral("phraseMeter"));
+        emit mic->level(0.5); // -6 dBFS: loud speech close to the microphone
+        QCOMPARE(meter->value(), meter->maximum());
+        emit mic->level(0.05); // -26 dBFS: speech at arm's length, still well seen
+        QVERIFY2(meter->value() > 40 && meter->value() < 70,
+                 qPrintable(QString::number(meter->value())));
+        emit mic->level(0.001); // a quiet room
+        QVERIFY2(meter->value() < 15, qPrintable(QString::number(meter->value())));
+        QTRY_VERIFY_WITH_TIMEOUT(mic->seconds() > 1.8, 20000);
+        click(p, QStringLiteral("recordPhrase"));
+        QVERIFY2(said(p, QStringLiteral("voiceStatus")).startsWith(u"Saved in your voice"),
+                 qPrintable(said(p, QStringLiteral("voiceStatus"))));
+        QCOMPARE(meter->value(), 0);
+        QCOMPARE(said(p, QStringLiteral("packNote")), QString());
+
+        // A picture's word: its own line says it is being recorded, then what was recorded.
+        w->showPage(1);
+        chosen = path(QStringLiteral("photo.png"));
+        QImage photo(200, 150, QImage::Format_RGB32);
+        photo.fill(Qt::darkGreen);
+        QVERIFY(photo.save(chosen));
+        click(p, QStringLiteral("addPicture"));
+        QTRY_VERIFY(child(p, QStringLiteral("newPicture"))->isVisible());
+        click(p, QStringLiteral("pictureWordTakeRecord"));
+        QVERIFY(said(p, QStringLiteral("pictureWordTakeState")).startsWith(u"Recording"));
+        click(p, QStringLiteral("pictureWordTakeRecord"));
+        QVERIFY(!said(p, QStringLiteral("pictureWordTakeState")).startsWith(u"Recording"));
     }
 };
 

@@ -19,6 +19,7 @@
 #include <QGroupBox>
 #include <QIcon>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -423,6 +424,16 @@ private slots:
         QCOMPARE(settingValue(o, "language"), QStringLiteral("de"));
         QVERIFY(text(*w, QStringLiteral("status")).contains(u"Ctrl+Shift+Q"));
         QVERIFY(!QFileInfo::exists(userFile()));
+        // What was said of the try, and then of a save, is gone once a setting changes.
+        set(*w, QStringLiteral("voice"), QStringLiteral("off"));
+        QVERIFY2(!text(*w, QStringLiteral("status")).contains(u"nothing is saved"),
+                 qPrintable(text(*w, QStringLiteral("status"))));
+        click(*w, QStringLiteral("save"));
+        QVERIFY(text(*w, QStringLiteral("status")).startsWith(u"Saved in"));
+        set(*w, QStringLiteral("scan"), QStringLiteral("on"));
+        QCOMPARE(text(*w, QStringLiteral("status")),
+                 QStringLiteral("Save keeps the settings shown for you, in %1.").arg(userFile()));
+        QFile::remove(userFile());
 
         auto failing = window(false);
         click(*failing, QStringLiteral("try"));
@@ -720,6 +731,10 @@ private slots:
         for (int i = 0; i < 1200; ++i)
             lines += "bad " + QByteArray::number(i) + "\nx" + QByteArray::number(i) + "=1\n";
         QTest::newRow("many lines") << lines;
+        QByteArray thousands = "[play]\n";
+        for (int i = 0; i < 4000; ++i)
+            thousands += "bad " + QByteArray::number(i) + "\n";
+        QTest::newRow("thousands of bad lines") << thousands;
         QByteArray values = "[play]\n";
         for (const SettingInfo& info : settingInfos())
             values += info.name.toUtf8() + "=" + QByteArray("not a value ").repeated(30) + "\n";
@@ -738,6 +753,23 @@ private slots:
         const QRect at(defaults->mapTo(w.get(), QPoint(0, 0)), defaults->size());
         QVERIFY2(w->rect().contains(at),
                  qPrintable(QStringLiteral("%1,%2").arg(at.x()).arg(at.y())));
+        // The problems take no more than half the screen, and the settings stay in sight
+        // under them; every problem is in the list when not all are shown.
+        const QWidget* problems = child(*w, QStringLiteral("problems"));
+        QVERIFY2(problems->height() <= screen.height() / 2,
+                 qPrintable(QString::number(problems->height())));
+        const auto* scroll = w->findChild<QScrollArea*>();
+        QVERIFY2(scroll->viewport()->height() >= 120,
+                 qPrintable(QString::number(scroll->viewport()->height())));
+        const QStringList said = problemsNow();
+        const auto* list = child<QPlainTextEdit>(*w, QStringLiteral("problemList"));
+        if (list && list->isVisible()) {
+            QCOMPARE(list->toPlainText().count(u'•'), said.size());
+            QVERIFY(text(*w, QStringLiteral("problemText")).contains(said.first().left(20)));
+        } else {
+            for (const QString& p : said)
+                QVERIFY(text(*w, QStringLiteral("problemText")).contains(p));
+        }
         click(*w, QStringLiteral("defaults"));
         click(*w, QStringLiteral("save"));
         QVERIFY(text(*w, QStringLiteral("status")).startsWith(u"Saved"));
