@@ -105,15 +105,19 @@ protected:
         case QEvent::FocusOut:
             if (w == target_) {
                 const Qt::FocusReason why = static_cast<QFocusEvent*>(e)->reason();
-                // A drop-down's list or another window open for a moment keep it.
-                if (why != Qt::PopupFocusReason && why != Qt::ActiveWindowFocusReason)
+                // A drop-down's list open keeps it; another window has the keyboard
+                // until this one is active again, and the ring comes back with it.
+                if (why == Qt::ActiveWindowFocusReason)
+                    hide();
+                else if (why != Qt::PopupFocusReason)
                     leave();
             }
             break;
         case QEvent::Move:
         case QEvent::Resize:
         case QEvent::Show:
-            if (w == target_)
+            // The widget moves, or a page it is on scrolls.
+            if (target_ && (w == target_ || w->isAncestorOf(target_)))
                 place();
             break;
         case QEvent::Hide:
@@ -148,14 +152,22 @@ private:
         hide();
     }
     void place() {
-        if (!target_ || !target_->parentWidget() || !target_->isVisible()) {
+        // A window not active has no focus to show.
+        if (!target_ || !target_->isVisible() || !target_->hasFocus()) {
             hide();
             return;
         }
-        if (parentWidget() != target_->parentWidget())
-            setParent(target_->parentWidget());
+        // Around the part of the widget that is seen: a page scrolled, or a list at the
+        // edge of its page, clips it.
+        QRect seen(target_->mapTo(window_, QPoint(0, 0)), target_->size());
+        for (QWidget* p = target_->parentWidget(); p && p != window_; p = p->parentWidget())
+            seen &= QRect(p->mapTo(window_, QPoint(0, 0)), p->size());
+        if (seen.isEmpty()) {
+            hide();
+            return;
+        }
         const int m = focusRingWidth;
-        setGeometry(target_->geometry().adjusted(-m, -m, m, m));
+        setGeometry(seen.adjusted(-m, -m, m, m));
         raise();
         show();
         update();

@@ -14,6 +14,7 @@
 #include "squarechooser.h"
 #include "voicecatalogue.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -313,7 +314,11 @@ void PackPages::makePack() {
     }
     if (packs_->findData(name) < 0)
         languages_.insert(name, newLanguage_->currentData().toString());
+    // The form goes: the keyboard stays with the pack rather than leaving the page.
+    const bool typing = newPack_->isAncestorOf(QApplication::focusWidget());
     fillPacks(name);
+    if (typing)
+        packs_->setFocus(Qt::OtherFocusReason);
     newName_->clear();
     say(newNote_,
         tr("The pack “%1” is written with its first recording, picture or sound.").arg(name),
