@@ -77,6 +77,27 @@ void setValue(QWidget* w, const QString& value) {
     describe(w);
 }
 
+// A value changed by the keyboard, said at once: a screen reader hears no change of a
+// description or of a drop-down's name, but says a notification when it is shown. The
+// window's own notice for it is never seen.
+void tell(QWidget* from, const QString& text) {
+    if (!from->hasFocus() || text.isEmpty())
+        return;
+    QWidget* window = from->window();
+    auto* notice = window->findChild<QLabel*>(QStringLiteral("valueNotice"));
+    if (!notice) {
+        useFactory();
+        notice = new QLabel(window);
+        notice->setObjectName(QStringLiteral("valueNotice"));
+        notice->setTextFormat(Qt::PlainText);
+        notice->hide();
+        notice->setProperty(announcedKey, true);
+    }
+    notice->setText(text);
+    QAccessibleEvent shown(notice, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
+}
+
 class FocusRing : public QWidget {
 public:
     explicit FocusRing(QWidget* window) : QWidget(window), window_(window) {
@@ -200,13 +221,22 @@ void setNote(QWidget* w, const QString& note) {
 
 void speakValue(QComboBox* box) {
     setValue(box, box->currentText());
-    QObject::connect(box, &QComboBox::currentIndexChanged, box,
-                     [box] { setValue(box, box->currentText()); });
+    QObject::connect(box, &QComboBox::currentIndexChanged, box, [box] {
+        setValue(box, box->currentText());
+        tell(box, box->currentText());
+    });
+}
+
+void updateValue(QComboBox* box) {
+    setValue(box, box->currentText());
 }
 
 void speakValue(QSpinBox* box) {
     setValue(box, box->text());
-    QObject::connect(box, &QSpinBox::textChanged, box, [box] { setValue(box, box->text()); });
+    QObject::connect(box, &QSpinBox::textChanged, box, [box] {
+        setValue(box, box->text());
+        tell(box, box->text());
+    });
 }
 
 void announced(QLabel* label) {

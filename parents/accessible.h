@@ -27,6 +27,8 @@ void setNote(QWidget* w, const QString& note);
 // a drop-down's value, and a number box's is its number ("4"), not what it shows ("Off").
 void speakValue(QComboBox* box);
 void speakValue(QSpinBox* box);
+// For a drop-down changed while its signals were blocked.
+void updateValue(QComboBox* box);
 
 // A status line, told to a screen reader each time it says something new. Call
 // `announce` after its text is set and before it is shown.

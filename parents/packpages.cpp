@@ -290,6 +290,7 @@ void PackPages::fillPacks(const QString& select) {
 
 void PackPages::packChosen() {
     const bool none = pack().isEmpty();
+    accessible::updateValue(packs_); // the list may be filled quietly
     if (none && newLanguage_->count() == 0) {
         const QStringList codes = language::shipped();
         for (const QString& code : codes)

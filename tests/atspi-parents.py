@@ -180,8 +180,9 @@ pages = until(lambda: next((a for a in all_showing("list", window)
 if not pages:
     fail("no list of pages with 'Our pictures'")
 
-# Every drop-down says its value, first in its description, and says the new one when
-# it changes; a number box says what it shows; a locked setting says why.
+# Every drop-down says its value, first in its description, and tells the new one when
+# it changes under the keyboard; a number box says what it shows; a locked setting says
+# why.
 case = "values spoken"
 combos = all_showing("combo box", window)
 if len(combos) < 7:
@@ -196,9 +197,13 @@ if not counts:
 before = counts.description
 if not tab_to(counts):
     fail("Tab never came to 'How many counts up to'")
+notices.clear()
 key("Up" if before.startswith("10.") else "Down")
 if not until(lambda: counts.description != before):
     fail(f"the value changed, the description stays '{before}'")
+# A screen reader hears no change of a description: the new value is a notification too.
+if not until(lambda: any(counts.description.startswith(n + ".") for n in notices)):
+    fail(f"the new value '{counts.description}' was not told: {notices}")
 items = {a.name for a in walk(counts) if a.getRoleName() in ("list item", "menu item")}
 if not any(counts.description.startswith(item + ".") for item in items if item):
     fail(f"after a change '{counts.description}' names no value first")
@@ -307,6 +312,10 @@ typed("family")
 key("Return")
 if not until(lambda: any("family" in n for n in notices)):
     fail(f"the new pack was not told: {notices}")
+# The form goes with the pack made; the keyboard stays on the page, at the pack's list.
+chooser = labelled("The family's pack", window)
+if not until(lambda: focused and focused[-1] == chooser):
+    fail(f"after the pack was made the focus is on {focused[-1:]}")
 choose_page("Settings")
 counts = until(lambda: labelled("How many counts up to", window))
 if not tab_to(counts):
