@@ -124,12 +124,16 @@ private slots:
     // new one after each change.
     void valuesInDescriptions() {
         SettingsWindow w;
+        // The pack's pages fill their lists when first seen.
+        w.show();
+        w.showPage(1);
         const QList<QComboBox*> combos = w.findChildren<QComboBox*>();
         QVERIFY(combos.size() >= 9);
         for (QComboBox* combo : combos) {
-            if (combo->count() == 0)
-                continue;
-            for (int i : {combo->count() - 1, 0}) {
+            QVERIFY2(combo->count() > 0, qPrintable(combo->objectName()));
+            for (int i : {-1, combo->count() - 1, 0}) {
+                if (i >= 0)
+                    combo->setCurrentIndex(i);
                 combo->setCurrentIndex(i);
                 const QString said = accessibleText(combo, QAccessible::Description);
                 QVERIFY2(said.startsWith(combo->currentText()),
