@@ -134,7 +134,6 @@ private slots:
             for (int i : {-1, combo->count() - 1, 0}) {
                 if (i >= 0)
                     combo->setCurrentIndex(i);
-                combo->setCurrentIndex(i);
                 const QString said = accessibleText(combo, QAccessible::Description);
                 QVERIFY2(said.startsWith(combo->currentText()),
                          qPrintable(QStringLiteral("%1 shows “%2”, says “%3”")
