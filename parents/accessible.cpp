@@ -110,6 +110,18 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override {
+        // Every event of the program passes here: only these few are looked at.
+        switch (e->type()) {
+        case QEvent::FocusIn:
+        case QEvent::FocusOut:
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::Show:
+        case QEvent::Hide:
+            break;
+        default:
+            return false;
+        }
         auto* w = qobject_cast<QWidget*>(watched);
         if (!w || w == this)
             return false;

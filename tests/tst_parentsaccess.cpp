@@ -5,6 +5,7 @@
 // value a drop-down or a number box shows and a locked setting's reason in its
 // description, a page chosen by selecting it, status lines told again, forms read as part
 // of the window, and the focus drawn as a clear ring that a default button does not fake.
+#include "accessible.h"
 #include "contentroot.h"
 #include "packpages.h"
 #include "packwriter.h"
@@ -18,6 +19,8 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QtTest>
@@ -248,6 +251,36 @@ private slots:
         QTRY_COMPARE(pixel(tryIt, QPoint(-2, y)), yellow);
         for (int x = 0; x < 3; ++x)
             QCOMPARE(pixel(save, QPoint(x, y)), pixel(close, QPoint(x, y)));
+    }
+
+    // The ring follows its control as the settings scroll, and is cut where the page is.
+    void focusRingScrolls() {
+        SettingsWindow w;
+        w.resize(w.width(), 480); // the settings do not all fit
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        auto* scroll = w.findChild<QScrollArea*>();
+        auto* ring = w.findChild<QWidget*>(QStringLiteral("focusRing"));
+        auto* control = w.findChild<QWidget*>(QStringLiteral("whatisthis_choices"));
+        QVERIFY(scroll && ring && control);
+        QVERIFY(scroll->verticalScrollBar()->maximum() > 40);
+        scroll->ensureWidgetVisible(control, 0, 100);
+        control->setFocus(Qt::TabFocusReason);
+        const auto around = [&] {
+            const int m = accessible::focusRingWidth;
+            return QRect(control->mapTo(&w, QPoint(0, 0)), control->size()).adjusted(-m, -m, m, m);
+        };
+        QTRY_VERIFY(ring->isVisible());
+        QCOMPARE(ring->geometry(), around());
+        QScrollBar* bar = scroll->verticalScrollBar();
+        bar->setValue(bar->value() + 20);
+        QTRY_COMPARE(ring->geometry(), around());
+        // Scrolled out of the page: no ring over what is outside it.
+        bar->setValue(bar->maximum());
+        const QRect page(scroll->viewport()->mapTo(&w, QPoint(0, 0)), scroll->viewport()->size());
+        const int m = accessible::focusRingWidth;
+        QTRY_VERIFY2(!ring->isVisible() || page.adjusted(-m, -m, m, m).contains(ring->geometry()),
+                     qPrintable(QTest::toString(ring->geometry())));
     }
 };
 
