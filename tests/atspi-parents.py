@@ -1,16 +1,18 @@
 # SPDX-FileCopyrightText: 2026 The Vellorin developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The parents' program as a screen reader reaches it over AT-SPI; started by
-# e2e-parents-atspi.sh inside a D-Bus session and an X server of the test's own.
+# e2e-atspi.sh inside a D-Bus session and an X server of the test's own.
 #   python3 tests/atspi-parents.py <vellorin-settings>
 import os
 import subprocess
 import sys
 import tempfile
-import time
 
 import pyatspi
 from gi.repository import GLib
+
+import atspi_tree
+from atspi_tree import extents, showing, spin, walk
 
 exe = sys.argv[1]
 case = "setup"
@@ -39,50 +41,17 @@ def start():
 
 
 def until(what, seconds=10):
-    """Waits for what() to be true (or an object), returning it; None when it never is."""
-    end = time.monotonic() + seconds
-    while time.monotonic() < end:
-        try:
-            found = what()
-        except GLib.Error:
-            found = None
-        if found:
-            return found
-        spin(50)
-    return None
-
-
-def spin(ms):
-    """Lets the bus's events arrive for a while."""
-    loop = GLib.MainLoop()
-    GLib.timeout_add(ms, loop.quit)
-    loop.run()
-
-
-def walk(acc):
-    yield acc
-    for child in acc:
-        if child is not None:
-            yield from walk(child)
-
-
-def showing(acc):
-    return acc.getState().contains(pyatspi.STATE_SHOWING)
+    """As atspi_tree's, the events heard meanwhile."""
+    return atspi_tree.until(what, seconds, events=True)
 
 
 def application():
-    for app in pyatspi.Registry.getDesktop(0):
-        if app is not None and app.get_process_id() == program.pid:
-            return app
-    return None
+    return atspi_tree.application(program.pid)
 
 
 def find(role, name, where=None):
     """The showing object of that role and name in the program."""
-    for acc in walk(where or application()):
-        if acc.getRoleName() == role and acc.name == name and showing(acc):
-            return acc
-    return None
+    return atspi_tree.find(where or application(), role, name)
 
 
 def labelled(title, where=None):
@@ -138,11 +107,6 @@ def tab_to(acc, presses=40):
         if focused and (focused[-1] == acc or focused[-1].parent == acc):
             return True
     return False
-
-
-def extents(acc):
-    e = acc.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-    return e.x, e.y, e.width, e.height
 
 
 def text_of(acc):

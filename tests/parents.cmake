@@ -47,8 +47,8 @@ add_dependencies(tst_packpages content_root content_db)
 if(XVFB_RUN)
     add_test(NAME e2e_parents_atspi
              COMMAND ${XVFB_RUN} -a -s "-screen 0 1024x768x24 -noreset"
-                     ${CMAKE_CURRENT_SOURCE_DIR}/e2e-parents-atspi.sh
-                     $<TARGET_FILE:vellorin-settings>)
+                     ${CMAKE_CURRENT_SOURCE_DIR}/e2e-atspi.sh $<TARGET_FILE:vellorin-settings>
+                     atspi-parents.py)
 else()
     add_test(NAME e2e_parents_atspi COMMAND sh -c "echo 'FAIL: xvfb-run is not installed'; exit 1")
 endif()
