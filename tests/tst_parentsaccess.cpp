@@ -3,8 +3,9 @@
 // The parents' window for a parent who uses the keyboard or a screen reader: the crop
 // square moved and resized by keys, each button on a page named for what it does, the
 // value a drop-down or a number box shows and a locked setting's reason in its
-// description, a page chosen by selecting it, status lines told again, forms read as part
-// of the window, and the focus drawn as a clear ring that a default button does not fake.
+// description, a page chosen by selecting it, status lines as notifications, forms read as part
+// of the window, and the focus drawn as a clear ring, following its control as the page
+// scrolls, that a default button does not fake.
 #include "accessible.h"
 #include "contentroot.h"
 #include "packpages.h"
