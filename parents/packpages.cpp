@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "packpages.h"
 
+#include "accessible.h"
 #include "language.h"
 #include "microphone.h"
 #include "pack.h"
@@ -13,6 +14,7 @@
 #include "squarechooser.h"
 #include "voicecatalogue.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -200,8 +202,10 @@ Microphone* PackPages::microphone() {
             [this](const QByteArray& wave, const QString& problem) {
                 auto done = std::move(done_);
                 done_ = {};
-                if (recording_)
+                if (recording_) {
                     recording_->setText(tr("Record"));
+                    accessible::setBusy(recording_, false);
+                }
                 if (meter_)
                     meter_->setValue(0);
                 recording_ = nullptr;
@@ -224,6 +228,7 @@ void PackPages::say(QLabel* label, const QString& text, bool problem) {
     if (problem)
         colours.setColor(QPalette::WindowText, QColor(0xa0, 0x10, 0x10));
     label->setPalette(colours);
+    accessible::announce(label);
     label->setVisible(!text.isEmpty());
 }
 
@@ -232,6 +237,7 @@ void PackPages::buildChooser() {
     auto* title = new QLabel(tr("The family's pack"), this);
     packs_ = new QComboBox(this);
     packs_->setObjectName(QStringLiteral("packChooser"));
+    accessible::speakValue(packs_);
     title->setBuddy(packs_);
     connect(packs_, &QComboBox::currentIndexChanged, this, &PackPages::packChosen);
     row->addWidget(title);
@@ -242,12 +248,14 @@ void PackPages::buildChooser() {
     newPack_ = new QFrame(this);
     newPack_->setObjectName(QStringLiteral("newPack"));
     newPack_->setFrameShape(QFrame::StyledPanel);
+    accessible::plainContainer(newPack_);
     auto* form = new QGridLayout(newPack_);
     newName_ = new QLineEdit(newPack_);
     newName_->setObjectName(QStringLiteral("newPackName"));
     newName_->setMaxLength(64);
     newLanguage_ = new QComboBox(newPack_);
     newLanguage_->setObjectName(QStringLiteral("newPackLanguage"));
+    accessible::speakValue(newLanguage_);
     auto* nameTitle = new QLabel(tr("Name of the new pack"), newPack_);
     nameTitle->setBuddy(newName_);
     auto* languageTitle = new QLabel(tr("Its language"), newPack_);
@@ -263,14 +271,17 @@ void PackPages::buildChooser() {
     newPack_->hide();
     layout->addWidget(newPack_);
     newNote_ = plain(this, QStringLiteral("packNote"));
+    accessible::announced(newNote_);
     newNote_->hide();
     layout->addWidget(newNote_);
     languageNote_ = plain(this, QStringLiteral("packLanguageNote"));
+    accessible::announced(languageNote_);
     languageNote_->hide();
     layout->addWidget(languageNote_);
     // Once something is in the pack, the note on how a new one is written is past.
     connect(this, &PackPages::packWritten, newNote_, [this] { say(newNote_, {}, false); });
     plain(this, QStringLiteral("micNote"))->hide();
+    accessible::announced(findChild<QLabel*>(QStringLiteral("micNote")));
     layout->addWidget(findChild<QLabel*>(QStringLiteral("micNote")));
 }
 
@@ -299,6 +310,7 @@ void PackPages::fillPacks(const QString& select) {
 
 void PackPages::packChosen() {
     const bool none = pack().isEmpty();
+    accessible::updateValue(packs_); // the list may be filled quietly
     if (none && newLanguage_->count() == 0) {
         const QStringList codes = language::shipped();
         for (const QString& code : codes)
@@ -339,7 +351,11 @@ void PackPages::makePack() {
     }
     if (packs_->findData(name) < 0)
         languages_.insert(name, newLanguage_->currentData().toString());
+    // The form goes: the keyboard stays with the pack rather than leaving the page.
+    const bool typing = newPack_->isAncestorOf(QApplication::focusWidget());
     fillPacks(name);
+    if (typing)
+        packs_->setFocus(Qt::OtherFocusReason);
     newName_->clear();
     say(newNote_,
         tr("The pack “%1” is written with its first recording, picture or sound.").arg(name),
@@ -385,12 +401,14 @@ QWidget* PackPages::buildPictures() {
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
     pictureStatus_ = plain(page, QStringLiteral("pictureStatus"));
+    accessible::announced(pictureStatus_);
     pictures_ = new QListWidget(page);
     pictures_->setObjectName(QStringLiteral("pictures"));
     pictures_->setIconSize(QSize(64, 64));
     auto* buttons = new QHBoxLayout;
     auto* add = button(tr("Add a picture…"), QStringLiteral("addPicture"), page);
     auto* remove = button(tr("Remove"), QStringLiteral("removePicture"), page);
+    accessible::nameButton(remove, tr("Remove the chosen picture"));
     remove->setEnabled(false);
     connect(pictures_, &QListWidget::currentRowChanged, remove,
             [remove](int row) { remove->setEnabled(row >= 0); });
@@ -403,6 +421,7 @@ QWidget* PackPages::buildPictures() {
     newPicture_ = new QFrame(page);
     newPicture_->setObjectName(QStringLiteral("newPicture"));
     newPicture_->setFrameShape(QFrame::StyledPanel);
+    accessible::plainContainer(newPicture_);
     auto* form = new QVBoxLayout(newPicture_);
     form->addWidget(new QLabel(tr("Drag the square over the part to keep; its corner or the "
                                   "mouse wheel makes it larger or smaller."),
@@ -426,6 +445,7 @@ QWidget* PackPages::buildPictures() {
     auto* cancel = button(tr("Cancel"), QStringLiteral("cancelPicture"), newPicture_);
     connect(addNow, &QPushButton::clicked, this, &PackPages::addPicture);
     connect(cancel, &QPushButton::clicked, newPicture_, &QWidget::hide);
+    setTabOrder(cancel, addNow); // as they are drawn
     formButtons->addStretch();
     formButtons->addWidget(cancel);
     formButtons->addWidget(addNow);
@@ -572,6 +592,22 @@ QWidget* PackPages::takeRow(Take& take, const QString& name, bool importSound) {
     take.listen = button(tr("Listen"), name + QStringLiteral("Listen"), row);
     take.listen->setEnabled(false);
     take.state = plain(row, name + QStringLiteral("State"));
+    accessible::announced(take.state);
+    // Two rows of the same buttons in one form: each named for its recording.
+    if (name == u"questionTake") {
+        accessible::nameButton(take.record, tr("Record the question"),
+                               tr("Stop recording the question"));
+        accessible::nameButton(import, tr("Import the question from a file…"));
+        accessible::nameButton(take.listen, tr("Listen to the question"));
+    } else if (name == u"soundTake") {
+        accessible::nameButton(take.record, tr("Record the sound"), tr("Stop recording the sound"));
+        accessible::nameButton(import, tr("Import the sound from a file…"));
+        accessible::nameButton(take.listen, tr("Listen to the sound"));
+    } else {
+        accessible::nameButton(take.record, tr("Record the word"), tr("Stop recording the word"));
+        accessible::nameButton(import, tr("Import the word from a file…"));
+        accessible::nameButton(take.listen, tr("Listen to the word"));
+    }
     Take* t = &take;
     connect(take.record, &QPushButton::clicked, this, [this, t] {
         record(t->record, t->meter, t->state,
@@ -631,12 +667,15 @@ QWidget* PackPages::buildSounds() {
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
     soundStatus_ = plain(page, QStringLiteral("soundStatus"));
+    accessible::announced(soundStatus_);
     sounds_ = new QListWidget(page);
     sounds_->setObjectName(QStringLiteral("sounds"));
     auto* buttons = new QHBoxLayout;
     auto* add = button(tr("Add a sound…"), QStringLiteral("addSound"), page);
     auto* listenButton = button(tr("Listen"), QStringLiteral("listenSound"), page);
     auto* remove = button(tr("Remove"), QStringLiteral("removeSound"), page);
+    accessible::nameButton(listenButton, tr("Listen to the chosen sound"));
+    accessible::nameButton(remove, tr("Remove the chosen sound"));
     listenButton->setEnabled(false);
     remove->setEnabled(false);
     connect(sounds_, &QListWidget::currentRowChanged, this, [listenButton, remove](int row) {
@@ -664,6 +703,7 @@ QWidget* PackPages::buildSounds() {
     newSound_ = new QFrame(page);
     newSound_->setObjectName(QStringLiteral("newSound"));
     newSound_->setFrameShape(QFrame::StyledPanel);
+    accessible::plainContainer(newSound_);
     auto* form = new QVBoxLayout(newSound_);
     form->addWidget(takeRow(soundTake_, QStringLiteral("soundTake"), true));
     auto* wordRow = new QHBoxLayout;
@@ -681,6 +721,7 @@ QWidget* PackPages::buildSounds() {
     auto* cancel = button(tr("Cancel"), QStringLiteral("cancelSound"), newSound_);
     connect(addNow, &QPushButton::clicked, this, &PackPages::addSound);
     connect(cancel, &QPushButton::clicked, newSound_, &QWidget::hide);
+    setTabOrder(cancel, addNow);
     formButtons->addStretch();
     formButtons->addWidget(cancel);
     formButtons->addWidget(addNow);
@@ -750,6 +791,10 @@ QWidget* PackPages::buildVoice() {
     auto* import = button(tr("Import a file…"), QStringLiteral("importPhrase"), page);
     listenPhrase_ = button(tr("Listen"), QStringLiteral("listenPhrase"), page);
     removePhrase_ = button(tr("Remove"), QStringLiteral("removePhrase"), page);
+    accessible::nameButton(recordPhrase_, tr("Record the phrase"), tr("Stop recording the phrase"));
+    accessible::nameButton(import, tr("Import the phrase from a file…"));
+    accessible::nameButton(listenPhrase_, tr("Listen to your recording of the phrase"));
+    accessible::nameButton(removePhrase_, tr("Remove your recording of the phrase"));
     connect(recordPhrase_, &QPushButton::clicked, this, &PackPages::recordPhrase);
     connect(import, &QPushButton::clicked, this, [this] {
         const QTreeWidgetItem* item = phrases_->currentItem();
@@ -801,6 +846,7 @@ QWidget* PackPages::buildVoice() {
     buttons->addWidget(removePhrase_);
     buttons->addStretch();
     voiceStatus_ = plain(page, QStringLiteral("voiceStatus"));
+    accessible::announced(voiceStatus_);
     voiceStatus_->hide();
     layout->addWidget(plain(page, QStringLiteral("voiceHelp")));
     layout->addWidget(phrases_, 1);
@@ -909,6 +955,7 @@ void PackPages::record(QPushButton* button, QProgressBar* meter, QLabel* line,
     done_ = std::move(done);
     button->setText(tr("Stop"));
     say(line, tr("Recording: speak now, then choose Stop."), false);
+    accessible::setBusy(button, true);
 }
 
 void PackPages::listen(const QString& path) {

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settingswindow.h"
 
+#include "accessible.h"
 #include "contentfile.h"
 #include "language.h"
 #include "pack.h"
@@ -180,6 +181,7 @@ QStringList SettingsWindow::flags() const {
 
 void SettingsWindow::build() {
     setWindowTitle(tr("Vellorin settings"));
+    accessible::mainWindow(this);
     auto* outer = new QVBoxLayout(this);
     // The settings are the first page, where they always were; the pack's pages are chosen
     // in the list beside them, so nothing of the settings moves.
@@ -199,6 +201,11 @@ void SettingsWindow::build() {
     pageList_->setCurrentRow(0);
     pageList_->setFixedWidth(pageList_->sizeHintForColumn(0) + 2 * pageList_->frameWidth() + 16);
     connect(pageList_, &QListWidget::currentRowChanged, this, &SettingsWindow::showPage);
+    // A screen reader chooses a page by selecting it, which moves no current row.
+    connect(pageList_, &QListWidget::itemSelectionChanged, this, [this] {
+        if (const QList<QListWidgetItem*> chosen = pageList_->selectedItems(); chosen.size() == 1)
+            showPage(pageList_->row(chosen.first()));
+    });
     // A pack made on its pages can be chosen at once.
     connect(packPages_, &PackPages::packWritten, this, [this](const QString& name) {
         for (const Control& c : controls_)
@@ -217,6 +224,7 @@ void SettingsWindow::build() {
     problems_ = new QFrame(this);
     problems_->setObjectName(QStringLiteral("problems"));
     problems_->setFrameShape(QFrame::StyledPanel);
+    accessible::plainContainer(problems_);
     auto* problemLayout = new QVBoxLayout(problems_);
     problemText_ = wrapped(QString(), problems_);
     problemText_->setObjectName(QStringLiteral("problemText"));
@@ -240,6 +248,9 @@ void SettingsWindow::build() {
     scroll_ = scroll;
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    // Tab goes from setting to setting; the page follows the focus, so the page itself is
+    // no stop of its own.
+    scroll->setFocusPolicy(Qt::NoFocus);
     auto* page = new QWidget(scroll);
     auto* pageLayout = new QVBoxLayout(page);
     pageLayout->setContentsMargins(0, 0, 0, 0);
@@ -273,12 +284,17 @@ void SettingsWindow::build() {
         if (qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractSpinBox*>(w)) {
             w->setFocusPolicy(Qt::StrongFocus);
             w->installEventFilter(this);
+            if (auto* combo = qobject_cast<QComboBox*>(w))
+                accessible::speakValue(combo);
+            else if (auto* spin = qobject_cast<QSpinBox*>(w))
+                accessible::speakValue(spin);
         }
     scroll->setWidget(page);
     layout->addWidget(scroll, 1);
 
     status_ = wrapped(QString(), this);
     status_->setObjectName(QStringLiteral("status"));
+    accessible::announced(status_);
     layout->addWidget(status_);
     systemNote_ = wrapped(QString(), this);
     systemNote_->setObjectName(QStringLiteral("systemNote"));
@@ -296,13 +312,14 @@ void SettingsWindow::build() {
     buttons->addWidget(saveSystem_);
     save_ = new QPushButton(tr("Save"), this);
     save_->setObjectName(QStringLiteral("save"));
-    save_->setDefault(true);
     connect(save_, &QPushButton::clicked, this, [this] { save(false); });
     buttons->addWidget(save_);
     auto* close = new QPushButton(tr("Close"), this);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
     buttons->addWidget(close);
     outer->addLayout(buttons);
+    orderTabs(defaults, {tryIt, saveSystem_, save_, close});
+    accessible::drawFocus(this);
 
     // As wide as the texts read well, as tall as the screen allows.
     const QRect screen = this->screen()->availableGeometry();
@@ -345,6 +362,26 @@ void SettingsWindow::watchPackLanguage() {
     };
     connect(pack, &QComboBox::currentIndexChanged, warning, update);
     connect(languages, &QComboBox::currentIndexChanged, warning, update);
+}
+
+void SettingsWindow::orderTabs(QWidget* first, const QList<QWidget*>& last) {
+    // As the window reads: the list of pages, then the page shown from top to bottom (the
+    // settings in their groups' order), then the buttons below.
+    QList<QWidget*> chain = {pageList_, first};
+    std::vector<const Control*> shown;
+    for (const Control& c : controls_)
+        shown.push_back(&c);
+    std::stable_sort(shown.begin(), shown.end(), [](const Control* a, const Control* b) {
+        return groupOf(a->info.name) < groupOf(b->info.name);
+    });
+    for (const Control* c : shown)
+        chain << c->widget;
+    for (QWidget* w = packPages_->nextInFocusChain(); w != packPages_; w = w->nextInFocusChain())
+        if (packPages_->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && !chain.contains(w))
+            chain << w;
+    chain << last;
+    for (qsizetype i = 1; i < chain.size(); ++i)
+        setTabOrder(chain[i - 1], chain[i]);
 }
 
 void SettingsWindow::showPage(int page) {
@@ -444,7 +481,7 @@ QLabel* SettingsWindow::addControl(const SettingInfo& info, QWidget* group) {
     control->setParent(group);
     control->setObjectName(n);
     control->setAccessibleName(title);
-    control->setAccessibleDescription(help);
+    accessible::setHelp(control, help);
     QLabel* label = nullptr;
     if (qobject_cast<QCheckBox*>(control)) {
         grid->addWidget(control, row, 0, 1, 2);
@@ -467,6 +504,7 @@ QLabel* SettingsWindow::addControl(const SettingInfo& info, QWidget* group) {
     if (n == u"pack") {
         auto* language = wrapped(QString(), group);
         language->setObjectName(QStringLiteral("pack-language"));
+        accessible::announced(language);
         language->setContentsMargins(0, 0, 0, 8);
         language->hide();
         grid->addWidget(language, row + 3, 0, 1, 2);
@@ -609,6 +647,7 @@ void SettingsWindow::load() {
                           .arg(systemPath_)
                     : tr("Locked for every user of this computer by the system's settings (%1).")
                           .arg(systemPath_));
+        accessible::setNote(c.widget, locked ? c.lockNote->text() : QString());
     }
 
     if (userUnreadable_)
@@ -827,4 +866,5 @@ void SettingsWindow::showStatus(const QString& text, bool problem) {
     QFont font = status_->font();
     font.setBold(problem);
     status_->setFont(font);
+    accessible::announce(status_);
 }

@@ -70,6 +70,8 @@ private:
     static FileState stateOf(const QString& path);
 
     void build();
+    // The keyboard's way through the window, as it reads from top to bottom.
+    void orderTabs(QWidget* first, const QList<QWidget*>& last);
     // Adds the setting's rows to the group; gives its title's label, if it has one.
     QLabel* addControl(const SettingInfo& info, QWidget* group);
     QWidget* makeControl(Control& c, const QString& title);

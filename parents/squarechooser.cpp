@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "squarechooser.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -19,6 +20,10 @@ SquareChooser::SquareChooser(QWidget* parent) : QWidget(parent) {
     setMouseTracking(true);
     setMinimumSize(160, 120);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    setFocusPolicy(Qt::StrongFocus);
+    setAccessibleName(tr("The part of the picture kept"));
+    setAccessibleDescription(tr("The arrow keys move the square, + and - make it larger or "
+                                "smaller."));
 }
 
 void SquareChooser::setImage(const QImage& image) {
@@ -41,6 +46,11 @@ void SquareChooser::setSquare(const QRect& wanted) {
     if (square == square_)
         return;
     square_ = square;
+    setAccessibleDescription(tr("A square of %1 pixels, %2 from the left and %3 from the top. "
+                                "The arrow keys move it, + and - make it larger or smaller.")
+                                 .arg(side)
+                                 .arg(x)
+                                 .arg(y));
     update();
     emit squareChanged(square_);
 }
@@ -133,10 +143,48 @@ void SquareChooser::mouseReleaseEvent(QMouseEvent*) {
 void SquareChooser::wheelEvent(QWheelEvent* e) {
     if (image_.isNull())
         return;
-    // A tenth larger or smaller each step, about the square's middle.
-    const qreal steps = e->angleDelta().y() / 120.0;
+    grow(e->angleDelta().y() / 120.0);
+    e->accept();
+}
+
+void SquareChooser::grow(qreal steps) {
     const int side = std::max(1, qRound(square_.width() * std::pow(1.1, steps)));
     const QPoint middle = square_.center();
     setSquare(QRect(middle.x() - side / 2, middle.y() - side / 2, side, side));
+}
+
+void SquareChooser::keyPressEvent(QKeyEvent* e) {
+    if (image_.isNull()) {
+        QWidget::keyPressEvent(e);
+        return;
+    }
+    // A fiftieth of the picture a step, or a pixel with Shift.
+    const int step = e->modifiers() & Qt::ShiftModifier
+                         ? 1
+                         : std::max(1, std::min(image_.width(), image_.height()) / 50);
+    switch (e->key()) {
+    case Qt::Key_Left:
+        setSquare(square_.translated(-step, 0));
+        break;
+    case Qt::Key_Right:
+        setSquare(square_.translated(step, 0));
+        break;
+    case Qt::Key_Up:
+        setSquare(square_.translated(0, -step));
+        break;
+    case Qt::Key_Down:
+        setSquare(square_.translated(0, step));
+        break;
+    case Qt::Key_Plus:
+    case Qt::Key_Equal:
+        grow(1);
+        break;
+    case Qt::Key_Minus:
+        grow(-1);
+        break;
+    default:
+        QWidget::keyPressEvent(e);
+        return;
+    }
     e->accept();
 }

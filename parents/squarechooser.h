@@ -7,8 +7,8 @@
 #include <QWidget>
 
 // The part of a picture a parent keeps: a square over the picture, dragged to move it,
-// resized by its corner's handle or the mouse wheel, always inside the picture. It starts
-// as the largest square in the middle.
+// resized by its corner's handle or the mouse wheel, always inside the picture; the arrow
+// keys move it and + and - resize it. It starts as the largest square in the middle.
 class SquareChooser : public QWidget {
     Q_OBJECT
 public:
@@ -33,10 +33,13 @@ protected:
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent*) override;
     void wheelEvent(QWheelEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     QRectF squareShown() const;
     QRectF handle() const;
+    // A tenth larger or smaller for each step, about the square's middle.
+    void grow(qreal steps);
 
     QImage image_;
     QImage preview_; // no larger than the screen shows it, so drawing stays quick

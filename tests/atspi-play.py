@@ -13,6 +13,9 @@ import time
 import pyatspi
 from gi.repository import GLib
 
+import atspi_tree
+from atspi_tree import extents, showing, until, walk
+
 exe = sys.argv[1]
 case = "setup"
 game = None
@@ -41,44 +44,13 @@ def stop():
     game = None
 
 
-def until(what, seconds=10):
-    """Waits for what() to be true (or an object), returning it; None when it never is."""
-    end = time.monotonic() + seconds
-    while time.monotonic() < end:
-        try:
-            found = what()
-        except GLib.Error:
-            found = None
-        if found:
-            return found
-        time.sleep(0.05)
-    return None
-
-
-def walk(acc):
-    yield acc
-    for child in acc:
-        if child is not None:
-            yield from walk(child)
-
-
-def showing(acc):
-    return acc.getState().contains(pyatspi.STATE_SHOWING)
-
-
 def application():
-    for app in pyatspi.Registry.getDesktop(0):
-        if app is not None and app.get_process_id() == game.pid:
-            return app
-    return None
+    return atspi_tree.application(game.pid)
 
 
 def find(role, name, where=None):
     """The showing object of that role and name, in the game's application."""
-    for acc in walk(where or application()):
-        if acc.getRoleName() == role and acc.name == name and showing(acc):
-            return acc
-    return None
+    return atspi_tree.find(where or application(), role, name)
 
 
 def press(acc):
@@ -91,11 +63,6 @@ def press(acc):
     took = time.monotonic() - began
     if took > 2:
         fail(f"Press on '{acc.name}' was answered after {took:.1f} s")
-
-
-def extents(acc):
-    e = acc.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-    return e.x, e.y, e.width, e.height
 
 
 def x_window(title):

@@ -3,8 +3,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Through the desktop's accessibility bus, as a screen reader sees the game: How many played
 # to its reward by Press actions alone, the focus following the switch ring, and places
-# in screen pixels at 1.25. Runs in a D-Bus session of its own, in a real X server.
-#   xvfb-run -a tests/e2e-atspi.sh <vellorin>
+# in screen pixels at 1.25. Runs in a D-Bus session of its own, in a real X server. With a
+# script named second, that script drives the program instead (atspi-parents.py: the
+# parents' program).
+#   xvfb-run -a tests/e2e-atspi.sh <vellorin> [script]
 set -euo pipefail
 here=$(dirname "$0")
 fail() { echo "FAIL (setup): $*"; exit 1; }
@@ -20,4 +22,5 @@ for l in /usr/libexec/at-spi-bus-launcher /usr/lib/at-spi2-core/at-spi-bus-launc
     [ -x "$l" ] && launcher=$l
 done
 [ -n "$launcher" ] || fail "the accessibility bus (at-spi2-core) is not installed"
-exec dbus-run-session -- "$py" "$here/atspi-play.py" "$(realpath "$1")"
+# -B: nothing written beside the scripts.
+exec dbus-run-session -- "$py" -B "$here/${2:-atspi-play.py}" "$(realpath "$1")"

@@ -53,3 +53,19 @@ vellorin_test(tst_microphone LIBS parents PkgConfig::SDL2)
 # shown as text; the pack writer's failures shown.
 vellorin_test(tst_packpages LIBS parents)
 add_dependencies(tst_packpages content_root content_db)
+# As a screen reader reaches the parents' program, over AT-SPI in a D-Bus session of its
+# own: the drop-downs' values, the way Tab goes, the pack's form and the status lines.
+if(XVFB_RUN)
+    add_test(NAME e2e_parents_atspi
+             COMMAND ${XVFB_RUN} -a -s "-screen 0 1024x768x24 -noreset"
+                     ${CMAKE_CURRENT_SOURCE_DIR}/e2e-atspi.sh $<TARGET_FILE:vellorin-settings>
+                     atspi-parents.py)
+else()
+    add_test(NAME e2e_parents_atspi COMMAND sh -c "echo 'FAIL: xvfb-run is not installed'; exit 1")
+endif()
+set_tests_properties(e2e_parents_atspi PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy" TIMEOUT 150
+                     RESOURCE_LOCK xserver)
+# The parents' window for a keyboard and a screen reader: the crop square's keys, each
+# button's own name, values and reasons in descriptions, and the focus ring.
+vellorin_test(tst_parentsaccess LIBS parents)
+add_dependencies(tst_parentsaccess content_root content_db)
