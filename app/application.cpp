@@ -16,6 +16,7 @@
 #include "sacform.h"
 #include "screenpolicy.h"
 #include "soundchannel.h"
+#include "voicebutton.h"
 #include "voicechannel.h"
 #include "witform.h"
 #include "wsform.h"
@@ -109,6 +110,25 @@ std::unique_ptr<Tform_main> createWindows(Windows& w) {
     return main;
 }
 
+// Answering by voice is on when the game speaks English, a microphone may be there and
+// the recogniser loads; otherwise what is missing, said once at start.
+static QStringList startAnsweringByVoice() {
+    const auto missing = [](const QString& why) {
+        return QStringList{
+            QCoreApplication::translate("Options", "Answering by voice is off: %1").arg(why)};
+    };
+    if (language::current() != QLatin1String(language::english))
+        return {QCoreApplication::translate(
+            "Options", "Answering by voice is English only: in this language nothing listens.")};
+    if (const QString why = Capture::probe(); !why.isEmpty())
+        return missing(why);
+    Recogniser& r = VoiceButton::recogniser();
+    if (!r.available())
+        return missing(r.reason());
+    VoiceButton::setOn(true);
+    return {};
+}
+
 int runApplication() {
     return runApplication(QApplication::arguments());
 }
@@ -127,6 +147,9 @@ int runApplication(const QStringList& arguments, const std::function<QStringList
         reports = problems;
         VoiceChannel::instance().setEnabled(options.voice);
         GameForm::setScanning(options.scan ? options.scanSeconds * 1000 : 0);
+        VoiceButton::setOn(false);
+        if (options.answerByVoice)
+            reports << startAnsweringByVoice();
         Levels::set(levelsOf(options));
         setCurrentPack({});
         if (!options.pack.isEmpty()) {
