@@ -124,10 +124,12 @@ bool Recogniser::Engine::load() {
     const QByteArray dict = QFile::encodeName(smallDictionary());
     // The library talks on stderr for every utterance.
     base.err_set_logfp(nullptr);
-    // The frequency warp fits a child's shorter vocal tract to the adult model.
-    cmd_ln_t* config = base.cmd_ln_init(nullptr, ps.ps_args(), TRUE, "-hmm", model.constData(),
-                                        "-dict", dict.constData(), "-warp_type", "inverse_linear",
-                                        "-warp_params", "2.4", static_cast<char*>(nullptr));
+    // The frequency warp fits a child's shorter vocal tract to the adult model. The loop
+    // of phones without their neighbours: with them it took 300 MB and most of the time.
+    cmd_ln_t* config =
+        base.cmd_ln_init(nullptr, ps.ps_args(), TRUE, "-hmm", model.constData(), "-dict",
+                         dict.constData(), "-warp_type", "inverse_linear", "-warp_params", "2.4",
+                         "-allphone_ci", "yes", static_cast<char*>(nullptr));
     if (!config) {
         reason = Recogniser::tr("the English speech model cannot be read");
         return false;

@@ -77,6 +77,7 @@ private slots:
     void initTestCase() {
         setContentRoot(QStringLiteral(VELLORIN_SHIPPED_ROOT));
         qRegisterMetaType<recogniser::Verdict>();
+        QVERIFY2(shared.available(), qPrintable(shared.reason()));
     }
     void cleanup() { LateLibrary::pretendMissingForTesting(false); }
 
@@ -130,9 +131,7 @@ private slots:
         QFETCH(int, answer);
         const QList<qint16> samples = spoken(said, voice, cents);
         QVERIFY2(!samples.isEmpty(), "espeak-ng and sox are needed to make the spoken word");
-        Recogniser r;
-        QVERIFY2(r.available(), qPrintable(r.reason()));
-        const recogniser::Verdict v = r.decideNow(kind, choices(shown), samples);
+        const recogniser::Verdict v = shared.decideNow(kind, choices(shown), samples);
         QVERIFY2(v.choice == answer, qPrintable(QStringLiteral("heard \"%1\", lead %2, took %3")
                                                     .arg(v.heard)
                                                     .arg(v.lead)
@@ -169,9 +168,7 @@ private slots:
             else if (sound == u"hum")
                 samples[i] = qint16(8000 * std::sin(2 * M_PI * 220 * t));
         }
-        Recogniser r;
-        QVERIFY2(r.available(), qPrintable(r.reason()));
-        const recogniser::Verdict v = r.decideNow(kind, choices(shown), samples);
+        const recogniser::Verdict v = shared.decideNow(kind, choices(shown), samples);
         QVERIFY2(v.choice == -1, qPrintable(QStringLiteral("took %1 for \"%2\", lead %3")
                                                 .arg(v.choice)
                                                 .arg(v.heard)
@@ -229,6 +226,9 @@ private slots:
         QTRY_COMPARE(spy.size(), 1);
         QCOMPARE(spy.at(0).at(0).value<recogniser::Verdict>().choice, -1);
     }
+
+private:
+    Recogniser shared; // one model read for all the decisions made on this thread
 };
 
 QTEST_GUILESS_MAIN(TestRecogniser)
