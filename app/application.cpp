@@ -125,6 +125,8 @@ static QStringList startAnsweringByVoice() {
     Recogniser& r = VoiceButton::recogniser();
     if (!r.available())
         return missing(r.reason());
+    // The model is read on the recogniser's own thread while the menu comes up.
+    r.prepare();
     VoiceButton::setOn(true);
     return {};
 }
