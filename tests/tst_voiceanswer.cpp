@@ -155,7 +155,10 @@ private slots:
         setSecondsClock({});
         QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected));
     }
-    void cleanupTestCase() { end(); }
+    void cleanupTestCase() {
+        reports = std::make_unique<ReportRecorder>();
+        end();
+    }
 
     // Off, the games are as they always were: no button, in no ring, and M and a whole
     // round open no microphone.
