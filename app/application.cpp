@@ -110,27 +110,6 @@ std::unique_ptr<Tform_main> createWindows(Windows& w) {
     return main;
 }
 
-// Answering by voice is on when the game speaks English, a microphone may be there and
-// the recogniser loads; otherwise what is missing, said once at start.
-static QStringList startAnsweringByVoice() {
-    const auto missing = [](const QString& why) {
-        return QStringList{
-            QCoreApplication::translate("Options", "Answering by voice is off: %1").arg(why)};
-    };
-    if (language::current() != QLatin1String(language::english))
-        return {QCoreApplication::translate(
-            "Options", "Answering by voice is English only: in this language nothing listens.")};
-    if (const QString why = Capture::probe(); !why.isEmpty())
-        return missing(why);
-    Recogniser& r = VoiceButton::recogniser();
-    if (!r.available())
-        return missing(r.reason());
-    // The model is read on the recogniser's own thread while the menu comes up.
-    r.prepare();
-    VoiceButton::setOn(true);
-    return {};
-}
-
 int runApplication() {
     return runApplication(QApplication::arguments());
 }
@@ -151,7 +130,7 @@ int runApplication(const QStringList& arguments, const std::function<QStringList
         GameForm::setScanning(options.scan ? options.scanSeconds * 1000 : 0);
         VoiceButton::setOn(false);
         if (options.answerByVoice)
-            reports << startAnsweringByVoice();
+            reports << VoiceButton::start();
         Levels::set(levelsOf(options));
         setCurrentPack({});
         if (!options.pack.isEmpty()) {

@@ -7,6 +7,7 @@
 #include "errorreport.h"
 #include "guard.h"
 #include "keyring.h"
+#include "language.h"
 #include "soundchannel.h"
 #include "speech.h"
 
@@ -48,6 +49,28 @@ bool VoiceButton::isOn() {
 }
 bool VoiceButton::isUsable() {
     return listeningOn && !refused;
+}
+
+QStringList VoiceButton::start() {
+    setOn(false);
+    const auto off = [](const QString& why) {
+        return QStringList{QCoreApplication::translate(
+                               "Options", "Answering by voice (answer_by_voice) is off: %1")
+                               .arg(why)};
+    };
+    if (language::current() != QLatin1String(language::english))
+        return {QCoreApplication::translate("Options",
+                                            "Answering by voice (answer_by_voice) is English "
+                                            "only: in this language nothing listens")};
+    if (const QString why = Capture::probe(); !why.isEmpty())
+        return off(why);
+    Recogniser& r = recogniser();
+    if (!r.available())
+        return off(r.reason());
+    // The model is read on the recogniser's own thread while the menu comes up.
+    r.prepare();
+    setOn(true);
+    return {};
 }
 
 Recogniser& VoiceButton::recogniser() {

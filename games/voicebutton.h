@@ -32,6 +32,9 @@ public:
     // recogniser are there and the game speaks English.
     static void setOn(bool on);
     static bool isOn();
+    // Turns answering by voice on, for the game in English with a microphone and the
+    // recogniser there; otherwise what is missing, for the once-at-start report.
+    static QStringList start();
     // On, and no microphone has refused to open since.
     static bool isUsable();
     // The one recogniser of the program, made when first asked for.

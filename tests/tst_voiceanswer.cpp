@@ -6,6 +6,7 @@
 // setting off there is no button and nothing is opened.
 #include "choicemark.h"
 #include "howmanyform.h"
+#include "language.h"
 #include "sacform.h"
 #include "speech.h"
 #include "testsupport.h"
@@ -179,6 +180,36 @@ private slots:
             QCOMPARE(Capture::openCount(), 0);
             g->hide();
         }
+    }
+
+    // At start: on in English when the microphone and the recogniser are there; in another
+    // language it is said once, naming the setting, and nothing listens.
+    void startsInEnglishOnly_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<bool>("on");
+        QTest::newRow("English") << QStringLiteral("en") << true;
+        QTest::newRow("French") << QStringLiteral("fr") << false;
+        QTest::newRow("German") << QStringLiteral("de") << false;
+    }
+    void startsInEnglishOnly() {
+        QFETCH(QString, language);
+        QFETCH(bool, on);
+        form.reset();
+        language::setCurrent(language);
+        const QStringList said = VoiceButton::start();
+        language::setCurrent(QLatin1String(language::english));
+        QCOMPARE(VoiceButton::isOn(), on);
+        QCOMPARE(Capture::openCount(), 0);
+        if (on) {
+            QCOMPARE(said, QStringList());
+        } else {
+            QCOMPARE(said.size(), 1);
+            QVERIFY2(said[0].contains(QStringLiteral("answer_by_voice")) &&
+                         said[0].contains(QStringLiteral("English")),
+                     qPrintable(said[0]));
+        }
+        open();
+        QCOMPARE(form->voiceButton() != nullptr, on);
     }
 
     // On, each game shows the button clear of every other control, in the keyboard ring.
