@@ -14,6 +14,8 @@
 #include "witform.h"
 #include "wsform.h"
 
+#include <QAccessible>
+#include <QEnterEvent>
 #include <QKeyEvent>
 #include <QProcess>
 #include <QSignalSpy>
@@ -450,6 +452,41 @@ private slots:
         QVERIFY(b->isListening());
         QTRY_VERIFY_WITH_TIMEOUT(!b->isListening() && !b->isDeciding(), 20000);
         QCOMPARE(b->misses(), 2);
+        // A screen reader finds a push button, with M as its key.
+        form->button_again->show();
+        QTest::mouseClick(form->button_again, Qt::LeftButton);
+        QVERIFY(!b->isResting());
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(b);
+        QVERIFY(a && a->actionInterface());
+        QCOMPARE(a->role(), QAccessible::Button);
+        const QString press = QAccessibleActionInterface::pressAction();
+        QCOMPARE(a->actionInterface()->keyBindingsForAction(press), QStringList{"M"});
+        feed(bytes(silence(5)));
+        a->actionInterface()->doAction(press);
+        QTRY_VERIFY(b->isListening());
+        QTRY_VERIFY_WITH_TIMEOUT(!b->isListening() && !b->isDeciding(), 20000);
+    }
+
+    // A resting pointer presses it, as it chooses any control.
+    void pressedByDwell() {
+        form.reset();
+        const Levels before = Levels::current();
+        Levels dwelling = before;
+        dwelling.dwellSeconds = 1;
+        Levels::set(dwelling);
+        open();
+        Levels::set(before);
+        VoiceButton* b = form->voiceButton();
+        QVERIFY(form->dwell());
+        decideAs(-1);
+        feed(bytes(silence(5)));
+        QEnterEvent e(QPointF(5, 5), QPointF(5, 5), b->mapToGlobal(QPointF(5, 5)));
+        QCoreApplication::sendEvent(b, &e);
+        QCOMPARE(form->dwell()->resting(), b);
+        QVERIFY(!b->isListening());
+        form->dwell()->advance(1000);
+        QVERIFY(b->isListening());
+        QTRY_VERIFY_WITH_TIMEOUT(!b->isListening() && !b->isDeciding(), 20000);
     }
 
     // Closing the window while listening closes the microphone, and nothing heard counts.
