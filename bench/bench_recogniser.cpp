@@ -340,34 +340,39 @@ int main(int argc, char** argv) {
         std::printf("  %-14s %8.2f %8.2f\n", kindName(k), best, answergrammar::threshold(k));
     }
 
-    std::printf("\nThe test half, at the compiled thresholds: right / wrong / refused answers "
-                "(%% of answers), non-answers taken (%% of non-answer rounds)\n");
-    std::printf("  %-14s %-6s %6s %7s %7s %7s %9s\n", "kind", "noise", "clips", "right", "wrong",
-                "refused", "non-ans.");
-    QList<double> times;
-    for (RoundKind k : kinds) {
-        for (const QString& cond : conditions) {
-            int answers = 0, right = 0, wrong = 0, others = 0, taken = 0;
-            for (const Outcome& o : outcomes[int(k)]) {
-                if (o.tune || o.condition != cond)
-                    continue;
-                const bool take = o.heardChoice >= 0 && o.lead >= answergrammar::threshold(k);
-                if (o.answer) {
-                    ++answers;
-                    right += take && o.heardChoice == o.rightChoice;
-                    wrong += take && o.heardChoice != o.rightChoice;
-                } else {
-                    ++others;
-                    taken += take;
+    auto report = [&](const char* which, auto threshold) {
+        std::printf("\nThe test half, at the %s thresholds: right / wrong / refused answers "
+                    "(%% of answers), non-answers taken (%% of non-answer rounds)\n",
+                    which);
+        std::printf("  %-14s %-6s %6s %7s %7s %7s %9s\n", "kind", "noise", "clips", "right",
+                    "wrong", "refused", "non-ans.");
+        for (RoundKind k : kinds) {
+            for (const QString& cond : conditions) {
+                int answers = 0, right = 0, wrong = 0, others = 0, taken = 0;
+                for (const Outcome& o : outcomes[int(k)]) {
+                    if (o.tune || o.condition != cond)
+                        continue;
+                    const bool take = o.heardChoice >= 0 && o.lead >= threshold(k);
+                    if (o.answer) {
+                        ++answers;
+                        right += take && o.heardChoice == o.rightChoice;
+                        wrong += take && o.heardChoice != o.rightChoice;
+                    } else {
+                        ++others;
+                        taken += take;
+                    }
                 }
+                auto pc = [](int n, int of) { return of ? 100.0 * n / of : 0.0; };
+                std::printf("  %-14s %-6s %6d %6.1f%% %6.1f%% %6.1f%% %8.1f%%", kindName(k),
+                            qPrintable(cond), answers, pc(right, answers), pc(wrong, answers),
+                            pc(answers - right - wrong, answers), pc(taken, others));
+                std::printf(others ? " (of %d)\n" : "\n", others);
             }
-            auto pc = [](int n, int of) { return of ? 100.0 * n / of : 0.0; };
-            std::printf("  %-14s %-6s %6d %6.1f%% %6.1f%% %6.1f%% %8.1f%%", kindName(k),
-                        qPrintable(cond), answers, pc(right, answers), pc(wrong, answers),
-                        pc(answers - right - wrong, answers), pc(taken, others));
-            std::printf(others ? " (of %d)\n" : "\n", others);
         }
-    }
+    };
+    report("compiled", [](RoundKind k) { return answergrammar::threshold(k); });
+    report("tuned", [&](RoundKind k) { return tuned[int(k)]; });
+    QList<double> times;
     for (RoundKind k : kinds)
         for (const Outcome& o : outcomes[int(k)])
             times << o.ms;

@@ -102,16 +102,19 @@ Grammar build(recogniser::RoundKind kind, const QList<recogniser::Choice>& choic
     return g;
 }
 
+// Tuned with bench/voice-standins and bench_recogniser on half the voices: the lowest
+// lead at which, there, under 1 % of answers were taken wrong and under 5 % of things
+// that were no answer were taken at all (clean and with noise 20 dB under the speech).
 double threshold(recogniser::RoundKind kind) {
     switch (kind) {
     case recogniser::RoundKind::HowMany:
-        return -1e9;
+        return 8.0;
     case recogniser::RoundKind::WhatIsThis:
-        return -1e9;
+        return 4.7;
     case recogniser::RoundKind::ShapeAndColor:
-        return -1e9;
+        return 5.45;
     case recogniser::RoundKind::WhatSound:
-        return -1e9;
+        return 5.9;
     }
     return 0;
 }

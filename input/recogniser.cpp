@@ -126,10 +126,11 @@ bool Recogniser::Engine::load() {
     base.err_set_logfp(nullptr);
     // The frequency warp fits a child's shorter vocal tract to the adult model. The loop
     // of phones without their neighbours: with them it took 300 MB and most of the time.
+    // The cepstral mean of each recording alone, so no answer depends on the ones before.
     cmd_ln_t* config =
         base.cmd_ln_init(nullptr, ps.ps_args(), TRUE, "-hmm", model.constData(), "-dict",
                          dict.constData(), "-warp_type", "inverse_linear", "-warp_params", "2.4",
-                         "-allphone_ci", "yes", static_cast<char*>(nullptr));
+                         "-allphone_ci", "yes", "-cmn", "batch", static_cast<char*>(nullptr));
     if (!config) {
         reason = Recogniser::tr("the English speech model cannot be read");
         return false;
@@ -237,6 +238,8 @@ recogniser::Verdict Recogniser::Engine::run(recogniser::RoundKind kind,
         QString phones;
         int loopScore = 0, loopFrames = 0;
         if (pass("phones", samples, &phones, &loopScore, &loopFrames)) {
+            // Per frame of the whole recording: per frame of the words alone let a short
+            // burst of noise taken for a short word lead by far.
             verdict.lead = double(answerScore - loopScore) / frames;
             if (verdict.lead >= answergrammar::threshold(kind))
                 verdict.choice = choice;

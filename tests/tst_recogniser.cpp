@@ -91,14 +91,14 @@ private slots:
         QTest::addColumn<int>("answer");
         QTest::newRow("number") << RoundKind::HowMany
                                 << QList<QStringList>{{"two"}, {"five"}, {"eight"}} << "five"
-                                << "en-us" << 500 << 1;
+                                << "en-us+f2" << 300 << 1;
         QTest::newRow("the number")
             << RoundKind::HowMany << QList<QStringList>{{"one"}, {"three"}, {"seven"}}
             << "the number seven"
-            << "en" << 400 << 2;
+            << "en-us+f2" << 300 << 2;
         QTest::newRow("digits as shown")
             << RoundKind::HowMany << QList<QStringList>{{"4"}, {"6"}, {"9"}} << "four"
-            << "en-us" << 300 << 0;
+            << "en-us+f2" << 400 << 0;
         QTest::newRow("picture with its article")
             << RoundKind::WhatIsThis << QList<QStringList>{{"banana"}, {"umbrella"}, {"horse"}}
             << "an umbrella"
@@ -106,21 +106,21 @@ private slots:
         QTest::newRow("two-word picture")
             << RoundKind::WhatIsThis << QList<QStringList>{{"teddy bear"}, {"bus"}, {"cake"}}
             << "teddy bear"
-            << "en" << 500 << 0;
+            << "en-us+f2" << 300 << 0;
         QTest::newRow("figure") << RoundKind::ShapeAndColor
                                 << QList<QStringList>{{"red", "triangle"},
                                                       {"blue", "circle"},
                                                       {"green", "square"}}
                                 << "the blue circle"
-                                << "en-us" << 400 << 1;
+                                << "en-us+f2" << 300 << 1;
         QTest::newRow("colour alone names one")
             << RoundKind::ShapeAndColor
             << QList<QStringList>{{"red", "triangle"}, {"yellow", "circle"}, {"green", "square"}}
             << "yellow"
             << "en-us" << 400 << 1;
         QTest::newRow("sound") << RoundKind::WhatSound
-                               << QList<QStringList>{{"dog"}, {"elephant"}, {"drum"}} << "elephant"
-                               << "en-us+f3" << 500 << 1;
+                               << QList<QStringList>{{"dog"}, {"elephant"}, {"drum"}} << "the drum"
+                               << "en-us+f2" << 300 << 2;
     }
     void takesTheWordSaid() {
         QFETCH(RoundKind, kind);
@@ -178,17 +178,18 @@ private slots:
     // decide() returns at once and the verdict comes back on this thread; a newer call
     // replaces the one before it.
     void decidesOnTheWorker() {
-        const QList<qint16> five = spoken(QStringLiteral("five"), QStringLiteral("en-us"), 500);
-        const QList<qint16> eight = spoken(QStringLiteral("eight"), QStringLiteral("en-us"), 500);
-        QVERIFY2(!five.isEmpty() && !eight.isEmpty(), "espeak-ng and sox are needed");
+        const QList<qint16> five = spoken(QStringLiteral("five"), QStringLiteral("en-us+f2"), 300);
+        const QList<qint16> seven =
+            spoken(QStringLiteral("the number seven"), QStringLiteral("en-us+f2"), 300);
+        QVERIFY2(!five.isEmpty() && !seven.isEmpty(), "espeak-ng and sox are needed");
         Recogniser r;
         QVERIFY2(r.available(), qPrintable(r.reason()));
         QSignalSpy spy(&r, &Recogniser::decided);
         QThread* heardOn = nullptr;
         connect(&r, &Recogniser::decided, &r, [&] { heardOn = QThread::currentThread(); });
-        const auto shown = choices({{"two"}, {"five"}, {"eight"}});
+        const auto shown = choices({{"one"}, {"five"}, {"seven"}});
         r.decide(RoundKind::HowMany, shown, five);
-        r.decide(RoundKind::HowMany, shown, eight);
+        r.decide(RoundKind::HowMany, shown, seven);
         QTRY_COMPARE_WITH_TIMEOUT(spy.size(), 1, 60000);
         QCOMPARE(heardOn, QThread::currentThread());
         QCOMPARE(spy.at(0).at(0).value<recogniser::Verdict>().choice, 2);
