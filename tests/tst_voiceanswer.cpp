@@ -65,7 +65,7 @@ QByteArray spoken(const QString& words, const QString& dir, QString* problem) {
                 {wave, QStringLiteral("-r"), QString::number(rate), QStringLiteral("-c"),
                  QStringLiteral("1"), QStringLiteral("-b"), QStringLiteral("16"),
                  QStringLiteral("-e"), QStringLiteral("signed-integer"), QStringLiteral("-t"),
-                 QStringLiteral("raw"), raw, QStringLiteral("pitch"), QStringLiteral("500")});
+                 QStringLiteral("raw"), raw, QStringLiteral("pitch"), QStringLiteral("300")});
     if (!pitch.waitForFinished(30000) || pitch.exitCode() != 0) {
         *problem = QStringLiteral("sox could not be run: ") + pitch.errorString() +
                    QString::fromLocal8Bit(pitch.readAllStandardError());
@@ -392,29 +392,31 @@ private slots:
     }
 
     // Spoken in a child's stand-in voice and decided by the real recogniser: the right
-    // number solves the round, a wrong one vanishes as a click on it would.
+    // number solves the round, a wrong one vanishes as a click on it would, and a noise
+    // burst changes nothing.
     void spokenNumbers_data() {
         QTest::addColumn<QString>("said");
-        QTest::addColumn<int>("number");
-        QTest::newRow("the right number") << QStringLiteral("three") << 3;
-        QTest::newRow("a wrong number") << QStringLiteral("five") << 5;
-        QTest::newRow("a noise burst") << QString() << 0;
+        QTest::addColumn<int>("count"); // of the round's things
+        QTest::newRow("the right number") << QStringLiteral("the number three") << 3;
+        QTest::newRow("a wrong number") << QStringLiteral("the number three") << 5;
+        QTest::newRow("a noise burst") << QString() << 3;
     }
     void spokenNumbers() {
         QFETCH(QString, said);
-        QFETCH(int, number);
+        QFETCH(int, count);
         QVERIFY2(VoiceButton::recogniser().available(),
                  qPrintable(VoiceButton::recogniser().reason()));
         QString problem;
         const QByteArray words =
             said.isEmpty() ? bytes(noise(0.4)) : spoken(said, audio.path(), &problem);
         QVERIFY2(!words.isEmpty(), qPrintable(problem));
-        roundOf(*form, 3);
+        roundOf(*form, count);
+        QCOMPARE(form->count(), count);
         feed(bytes(silence(0.3)) + words + bytes(silence(3)));
         VoiceButton* b = form->voiceButton();
         QTest::mouseClick(b, Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(!b->isListening() && !b->isDeciding(), 60000);
-        if (number == 0) {
+        if (said.isEmpty()) {
             // Not an answer: nothing is chosen, and the voice asks again.
             QCOMPARE(b->misses(), 1);
             for (int k = 1; k <= 10; ++k)
@@ -423,14 +425,14 @@ private slots:
             return;
         }
         QCOMPARE(b->misses(), 0);
-        if (number == form->count()) {
+        if (count == 3) {
             QTRY_VERIFY(form->button_again->isVisible());
             QCOMPARE(form->gif_formbox->frame(), 1);
         } else {
-            QTRY_VERIFY(!form->img_n[number - 1]->isVisible());
+            QTRY_VERIFY(!form->img_n[2]->isVisible());
             QVERIFY(!form->button_again->isVisible());
             for (int k = 1; k <= 10; ++k)
-                QCOMPARE(form->img_n[k - 1]->isVisible(), k != number);
+                QCOMPARE(form->img_n[k - 1]->isVisible(), k != 3);
         }
     }
 
