@@ -15,6 +15,7 @@
 #include "sacform.h"
 #include "screenpolicy.h"
 #include "soundchannel.h"
+#include "voicebutton.h"
 #include "voicechannel.h"
 #include "witform.h"
 #include "wsform.h"
@@ -85,6 +86,9 @@ int runApplication(const QStringList& arguments, const std::function<QStringList
         reports = problems;
         VoiceChannel::instance().setEnabled(options.voice);
         GameForm::setScanning(options.scan ? options.scanSeconds * 1000 : 0);
+        VoiceButton::setOn(false);
+        if (options.answerByVoice)
+            reports << VoiceButton::start();
         Levels::set(levelsOf(options));
         setCurrentPack({});
         if (!options.pack.isEmpty()) {

@@ -265,6 +265,13 @@ const std::vector<Setting>& settingTable() {
          [](Options& o, const QString& v, const QString& w, QStringList* p) {
              onOff(v, w, o.packWithBuiltin, p);
          }},
+        {"answer_by_voice",
+         "In English, the child may also say the answer after pressing the microphone button "
+         "(or M): off or on.",
+         "on|off",
+         [](Options& o, const QString& v, const QString& w, QStringList* p) {
+             onOff(v, w, o.answerByVoice, p);
+         }},
     };
     return table;
 }
@@ -622,6 +629,8 @@ QString settingValue(const Options& o, const QString& name) {
         return o.pack.isEmpty() ? QStringLiteral("none") : o.pack;
     if (name == u"pack_with_builtin")
         return onOff(o.packWithBuiltin);
+    if (name == u"answer_by_voice")
+        return onOff(o.answerByVoice);
     return {};
 }
 

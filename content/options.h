@@ -27,6 +27,7 @@ struct Options {
     int dwellSeconds = 0;   // dwell_seconds=off|1..5: a resting pointer chooses; 0 off
     QString pack;           // pack=none|<folder name>: a family's own pack; empty is none
     bool packWithBuiltin = true; // pack_with_builtin=on|off: the pack's things among the game's
+    bool answerByVoice = false;  // answer_by_voice=on|off: English only, after a press
 };
 
 // The options from the settings file and the command line (the program's name

@@ -75,6 +75,14 @@ QString wrongSound(int key) {
     return thing("feedback-whatsound", key);
 }
 
+QString sayAgain() {
+    return QStringLiteral("listen-again");
+}
+
+QStringList englishOnly() {
+    return {sayAgain()};
+}
+
 QStringList all() {
     QStringList keys;
     for (int g = 1; g <= 4; ++g)

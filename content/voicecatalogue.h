@@ -39,4 +39,8 @@ QString wrongShape(int shape);             // "That is the square."
 QString wrongSound(int key);               // What sound, 1 to 37: "That is the cow."
 // Every key a game can ask for, for the content check.
 QStringList all();
+// Answering by voice listens in English only, so its phrases are English only, outside
+// all(): the other languages never ask for them.
+QString sayAgain(); // "Say it again, or touch it."
+QStringList englishOnly();
 } // namespace voicekey

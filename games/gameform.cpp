@@ -104,7 +104,8 @@ GameForm::GameForm(const Look& look, QWidget* parent)
 
     ring_ = new KeyRing(this, [this] { return ringControls(); });
     const auto busy = [this] {
-        return channel_->isPlaying() || VoiceChannel::instance().isSpeaking();
+        return channel_->isPlaying() || VoiceChannel::instance().isSpeaking() ||
+               (voice_ && (voice_->isListening() || voice_->isDeciding()));
     };
     ring_->setScanning(scanPeriodMs, busy);
     // The pause before a hint is the child's own: it waits while anything is heard.
@@ -116,6 +117,12 @@ GameForm::GameForm(const Look& look, QWidget* parent)
 }
 
 void GameForm::keyPressEvent(QKeyEvent* event) {
+    if (voice_ && event->key() == Qt::Key_M &&
+        !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        if (!event->isAutoRepeat() && voice_->isVisible() && voice_->isEnabled())
+            chooseControl(voice_);
+        return;
+    }
     // The ring has had the keys it uses; a game's own keys name a choice directly.
     const int k = choiceForKey(event->key());
     if (k > 0 && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
@@ -141,6 +148,33 @@ void GameForm::connectFrame() {
     });
     connect(button_hear, &ClickableLabel::clicked, this, &GameForm::speakPrompt);
     connect(gif_logo, &TAniGIF::clicked, this, guarded(this, &GameForm::gif_logoClick));
+    if (VoiceButton::isOn()) {
+        voice_ = new VoiceButton(this, channel_, [this] { return voiceRound(); });
+        voice_->setGeometry(voicePlace());
+        connect(voice_, &VoiceButton::listeningChanged, this, [this](bool listening) {
+            // The pause before a hint is the child's own: speaking is not pausing.
+            if (listening)
+                hint_->stop();
+            else
+                roundOpened();
+        });
+        if (dwell_)
+            dwell_->watch();
+    }
+}
+
+VoiceButton::Round GameForm::voiceRound() const {
+    VoiceButton::Round round;
+    round.kind = voiceKind();
+    for (int k = 1; k <= choiceCount(); ++k) {
+        QWidget* w = choice(k);
+        const QStringList words = voiceWords(k);
+        if (w && w->isVisible() && !words.isEmpty()) {
+            round.choices.append({words});
+            round.controls.append(w);
+        }
+    }
+    return round;
 }
 
 void GameForm::ResetRound() {
@@ -154,6 +188,8 @@ void GameForm::ResetRound() {
     gif_formbox->Frame(0);
     for (QWidget* w : choices_)
         w->show();
+    if (voice_)
+        voice_->newRound();
 }
 
 void GameForm::Reward() {
@@ -274,6 +310,8 @@ void GameForm::showEvent(QShowEvent* event) {
         VoiceChannel& voice = VoiceChannel::instance();
         voice.setBlocker(channel_);
         button_hear->setVisible(spokenPrompt_ && voice.isEnabled());
+        if (voice_)
+            voice_->setVisible(VoiceButton::isUsable());
         runGuarded([this] { FormShow(); });
         ring_->restart();
         if (dwell_)
@@ -286,6 +324,8 @@ void GameForm::showEvent(QShowEvent* event) {
 void GameForm::hideEvent(QHideEvent* event) {
     QDialog::hideEvent(event);
     if (!event->spontaneous()) {
+        if (voice_)
+            voice_->cancel();
         hush();
         hint_->stop();
         VoiceChannel::instance().setBlocker(nullptr);

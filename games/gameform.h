@@ -9,6 +9,7 @@
 #include "keyring.h"
 #include "soundchannel.h"
 #include "tanigif.h"
+#include "voicebutton.h"
 
 #include <QDialog>
 #include <QLabel>
@@ -65,6 +66,8 @@ public:
     Countdown* hintClock() const { return hint_; }
     // The resting pointer's choosing, null when dwell is off.
     Dwell* dwell() const { return dwell_; }
+    // The microphone button, null when answering by voice is off.
+    VoiceButton* voiceButton() const { return voice_; }
 
     TAniGIF* const gif_formsun;
     TAniGIF* const gif_formyun1;
@@ -135,6 +138,15 @@ protected:
     virtual QStringList rewardPhrases() const { return {}; }
     // Wires the frame's handlers; each window calls it at the end of its constructor.
     void connectFrame();
+    // Answering by voice: what kind of round this is, the words that name choice k when
+    // said (empty: it cannot be said), and where the microphone button sits, clear of
+    // every control.
+    virtual recogniser::RoundKind voiceKind() const { return recogniser::RoundKind::HowMany; }
+    virtual QStringList voiceWords(int k) const {
+        Q_UNUSED(k);
+        return {};
+    }
+    virtual QRect voicePlace() const { return {500, 14, 80, 80}; }
 
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
@@ -142,10 +154,15 @@ protected:
 
 private:
     void runChoiceClick(int k);
-    // The ring's controls in its order: the choices, the game's own, hear again, again, exit.
+    // The ring's controls in its order: the choices, the game's own, the microphone, hear
+    // again, again, exit.
     QList<QWidget*> ringControls() const {
-        return QList<QWidget*>(choices_) << controls_ << button_hear << button_again << button_exit;
+        QList<QWidget*> list = QList<QWidget*>(choices_) << controls_;
+        if (voice_)
+            list << voice_;
+        return list << button_hear << button_again << button_exit;
     }
+    VoiceButton::Round voiceRound() const;
     // A round opens: the pause before a hint starts counting.
     void roundOpened();
     void giveHint();
@@ -164,4 +181,5 @@ private:
     Countdown* hint_ = nullptr;
     QList<QPointer<QWidget>> hinted_;
     Dwell* dwell_ = nullptr;
+    VoiceButton* voice_ = nullptr;
 };

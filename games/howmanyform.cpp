@@ -155,6 +155,13 @@ void Tform_howmany::StartRound() {
     setQuestion(tr(questions[picture_frame_]));
 }
 
+QStringList Tform_howmany::voiceWords(int k) const {
+    // Only English listens.
+    static const char* const words[] = {"one", "two",   "three", "four", "five",
+                                        "six", "seven", "eight", "nine", "ten"};
+    return k >= 1 && k <= 10 ? QStringList{QLatin1String(words[k - 1])} : QStringList();
+}
+
 int Tform_howmany::choiceForKey(int key) const {
     if (key >= Qt::Key_1 && key <= Qt::Key_9)
         return key - Qt::Key_0;

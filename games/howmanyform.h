@@ -37,6 +37,8 @@ public:
 protected:
     void roundSolved(int wrongChoices) override { level_.solved(wrongChoices); }
     QString wrongPhrase(int k) const override { return voicekey::wrongNumber(k); }
+    recogniser::RoundKind voiceKind() const override { return recogniser::RoundKind::HowMany; }
+    QStringList voiceWords(int k) const override;
     // After the second wrong number, the things are counted aloud, each marked as its
     // number is said.
     void sayWrong(int k) override;

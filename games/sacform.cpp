@@ -223,3 +223,20 @@ void Tform_sac::button_exitClick() {
     enterContentRoot();
     GameForm::button_exitClick();
 }
+
+QStringList Tform_sac::voiceWords(int k) const {
+    // As the voice says them, in English, the one language that listens; only what the
+    // round asks for.
+    static const char* const colors[] = {"",      "red",     "blue",        "black",
+                                         "green", "fuchsia", "olive green", "yellow"};
+    static const char* const shapes[] = {"", "triangle", "square", "rectangle", "circle", "oval"};
+    const int find = finds();
+    const int c = colors_[k - 1];
+    const int s = shapes_[k - 1];
+    QStringList words;
+    if (find != 1 && c >= 1 && c <= 7)
+        words << QLatin1String(colors[c]);
+    if (find != 0 && s >= 1 && s <= 5)
+        words << QLatin1String(shapes[s]);
+    return words;
+}

@@ -63,6 +63,10 @@ public:
 protected:
     void roundSolved(int wrongChoices) override { level_.solved(wrongChoices); }
     QString wrongPhrase(int k) const override;
+    recogniser::RoundKind voiceKind() const override {
+        return recogniser::RoundKind::ShapeAndColor;
+    }
+    QStringList voiceWords(int k) const override;
 
 private:
     LevelLadder level_;

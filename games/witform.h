@@ -35,6 +35,12 @@ protected:
     QString wrongPhrase(int k) const override {
         return shownKeys_[k - 1] > 0 ? voicekey::wrongThing(shownKeys_[k - 1]) : QString();
     }
+    recogniser::RoundKind voiceKind() const override { return recogniser::RoundKind::WhatIsThis; }
+    // Each picture by its word, as a screen reader has it.
+    QStringList voiceWords(int k) const override {
+        const QString word = gif_ti[k - 1]->accessibleName().trimmed().toLower();
+        return word.isEmpty() ? QStringList() : QStringList{word};
+    }
 
 private:
     // The word of a thing shown beside the named one; a lookup that fails is added to

@@ -53,6 +53,11 @@ protected:
     // After the kind words, the sound again: it is the question.
     void sayWrong(int k) override;
     QList<QWidget*> choiceParts(int k) const override { return {label_t[k - 1], picture_t[k - 1]}; }
+    recogniser::RoundKind voiceKind() const override { return recogniser::RoundKind::WhatSound; }
+    QStringList voiceWords(int k) const override {
+        const QString word = label_t[k - 1]->text().trimmed().toLower();
+        return word.isEmpty() ? QStringList() : QStringList{word};
+    }
 
 private:
     void playRoundSound();

@@ -269,6 +269,9 @@ QStringList AccessibleControl::actionNames() const {
 }
 
 QStringList AccessibleControl::keyBindingsForAction(const QString&) const {
+    // A control with a key of its own (the microphone's M) names it.
+    if (const QVariant key = widget()->property("pressKey"); key.isValid())
+        return {key.toString()};
     return {};
 }
 

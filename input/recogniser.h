@@ -45,6 +45,9 @@ public:
     bool available();
     QString reason() const;
 
+    // Reads the speech model on the worker now, so the first answer does not wait for it.
+    void prepare();
+
     // Decides which choice the samples name, on the worker thread; decided() comes
     // back on this object's thread. A new call while one is running replaces it.
     void decide(recogniser::RoundKind kind, const QList<recogniser::Choice>& choices,

@@ -22,7 +22,8 @@ namespace soundengine {
     X(SDL_RWFromConstMem)                                                                          \
     X(SDL_GetCurrentAudioDriver)                                                                   \
     X(SDL_OpenAudioDevice)                                                                         \
-    X(SDL_CloseAudioDevice) X(SDL_PauseAudioDevice) X(SDL_GetAudioDeviceStatus)
+    X(SDL_CloseAudioDevice)                                                                        \
+    X(SDL_PauseAudioDevice) X(SDL_GetAudioDeviceStatus) X(SDL_GetNumAudioDevices)
 #define VELLORIN_MIXER_FUNCTIONS(X)                                                                \
     X(Mix_OpenAudio)                                                                               \
     X(Mix_OpenAudioDevice)                                                                         \

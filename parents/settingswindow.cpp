@@ -5,6 +5,7 @@
 #include "accessible.h"
 #include "contentfile.h"
 #include "language.h"
+#include "microphonetry.h"
 #include "pack.h"
 #include "packpages.h"
 #include "settings.h"
@@ -121,7 +122,7 @@ int groupOf(const QString& name) {
     static const QList<QStringList> groups = {
         {"voice", "language"},
         {"scale", "fullscreen", "lock"},
-        {"scan", "scan_seconds", "dwell_seconds"},
+        {"scan", "scan_seconds", "dwell_seconds", "answer_by_voice"},
         {"howmany_up_to", "whatisthis_choices", "shapecolor_find", "whatsound_choices",
          "whatsound_pictures", "feedback", "level", "hint_seconds"}};
     for (qsizetype g = 0; g < groups.size(); ++g)
@@ -268,9 +269,16 @@ void SettingsWindow::build() {
     const QList<SettingInfo> infos = settingInfos();
     controls_.reserve(infos.size());
     int titleWidth = 0;
-    for (const SettingInfo& info : infos)
-        if (const QLabel* title = addControl(info, groups[groupOf(info.name)]))
+    for (const SettingInfo& info : infos) {
+        QGroupBox* group = groups[groupOf(info.name)];
+        if (const QLabel* title = addControl(info, group))
             titleWidth = std::max(titleWidth, title->sizeHint().width());
+        // Answering by voice is tried here, as the child would speak.
+        if (info.name == u"answer_by_voice") {
+            auto* grid = static_cast<QGridLayout*>(group->layout());
+            grid->addWidget(new MicrophoneTry(group), grid->rowCount(), 0, 1, 2);
+        }
+    }
     // The controls of every group in one column.
     for (QGroupBox* group : groups) {
         static_cast<QGridLayout*>(group->layout())->setColumnMinimumWidth(0, titleWidth);
@@ -466,6 +474,11 @@ QLabel* SettingsWindow::addControl(const SettingInfo& info, QWidget* group) {
         title = tr("Our pictures and sounds among the game's");
         help = tr("On: the pack's pictures and sounds are mixed with the game's own; off: only "
                   "the pack's.");
+    } else if (n == u"answer_by_voice") {
+        title = tr("Answer by voice");
+        help = tr("In English, each game shows a microphone button: after a press (or the M "
+                  "key) the child may say the answer. The microphone listens only then, and "
+                  "nothing heard is kept.");
     } else if (n == u"dwell_seconds") {
         title = tr("Choose by resting the pointer");
         help = tr("For eye gaze or a head mouse: the pointer resting this long on a choice or "

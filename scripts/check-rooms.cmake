@@ -1,8 +1,8 @@
 # SPDX-FileCopyrightText: 2026 The Vellorin developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Keeps each code folder to the folders below it: the game's windows and start-up (app/)
-# are the game's alone, the parents' program (parents/) shares only core/, media/ and
-# content/, and media/ knows no content paths.
+# are the game's alone, the parents' program (parents/) shares only core/, media/,
+# content/ and the recogniser in input/, and media/ knows no content paths.
 #
 #   cmake -DSOURCE_DIR=<source tree> [-DLINKS_FILE=<file>] -P scripts/check-rooms.cmake
 #
@@ -22,7 +22,7 @@ set(allowed_content core)
 set(allowed_input core media)
 set(allowed_games core media input content resources icons)
 set(allowed_app core media input content games resources icons)
-set(allowed_parents core media content icons)
+set(allowed_parents core media content input icons)
 # The compiled-in pictures are libraries of resources/: the windows' pictures, and the
 # program's icons, which the parents' program shows too.
 set(library_pictures resources)

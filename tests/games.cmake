@@ -17,3 +17,7 @@ add_dependencies(tst_pauses content_root content_db)
 # A family's pack in What is this and What sound.
 vellorin_test(tst_packplay LIBS games makedb_writer)
 add_dependencies(tst_packplay content_root content_db)
+# Answering by voice, with SDL's disk driver as the microphone.
+vellorin_test(tst_voiceanswer LIBS app makedb_writer)
+add_dependencies(tst_voiceanswer content_root content_db speech_dict)
+set_tests_properties(tst_voiceanswer PROPERTIES TIMEOUT 600)

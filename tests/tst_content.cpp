@@ -157,7 +157,8 @@ private slots:
         QVERIFY(wordFor(ContentTable::ws, 38).isEmpty());
         language::setCurrent(QLatin1String(language::english));
 
-        const QStringList keys = voicekey::all();
+        const QStringList keys =
+            voicekey::all() + (code == u"en" ? voicekey::englishOnly() : QStringList());
         QCOMPARE(QSet<QString>(keys.begin(), keys.end()).size(), keys.size());
         for (const QString& key : keys) {
             const QString name = contentpath::voice(code, key);

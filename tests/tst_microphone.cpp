@@ -3,9 +3,14 @@
 // The parents' microphone, fed by SDL's disk driver: a tone between silences comes back
 // trimmed, at -1 dBFS, 22,050 Hz mono; silence is refused; a long input ends at the
 // longest recording by itself; and SDL's audio stays as open as it was before.
+#include "contentroot.h"
 #include "microphone.h"
+#include "microphonetry.h"
 #include "recording.h"
 
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -121,6 +126,32 @@ private slots:
         QVERIFY2(recording::readWave(done[0][0].toByteArray(), &samples, &channels, &rate, &why),
                  qPrintable(done[0][1].toString() + why));
         QCOMPARE(samples.size(), qsizetype(recording::longestSeconds) * recording::rate);
+    }
+
+    // Try the microphone: the meter follows the sound, the microphone closes after a few
+    // seconds, and what was heard is shown; a tone is no number, so the game would ask again.
+    void tryTheMicrophone() {
+        setContentRoot(QStringLiteral(VELLORIN_SHIPPED_ROOT));
+        QList<qint16> s;
+        // Longer than it listens, so the meter's last moment is the tone.
+        for (int i = 0; i < 16000 * 6; ++i)
+            s << qint16(10000 * std::sin(2 * M_PI * 300 * i / 16000.0));
+        feed(QStringLiteral("try.raw"),
+             QByteArray(reinterpret_cast<const char*>(s.constData()), s.size() * 2));
+        MicrophoneTry t;
+        QCOMPARE(Capture::openCount(), 0);
+        int loudest = 0;
+        connect(t.meter(), &QProgressBar::valueChanged,
+                [&loudest](int v) { loudest = std::max(loudest, v); });
+        t.button()->click();
+        QVERIFY2(t.isListening(), qPrintable(t.result()->text()));
+        QCOMPARE(Capture::openCount(), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(!t.isListening(), 20000);
+        QCOMPARE(Capture::openCount(), 0);
+        QVERIFY2(loudest >= 25 && loudest <= 35, qPrintable(QString::number(loudest)));
+        QTRY_VERIFY_WITH_TIMEOUT(t.button()->isEnabled(), 60000);
+        QVERIFY2(t.result()->text().contains(QStringLiteral("ask again")),
+                 qPrintable(t.result()->text()));
     }
 
     // The game's own sound may hold SDL's audio: the microphone closes only its own hold.

@@ -66,7 +66,8 @@ const QList<QPair<QString, QString>> awayFromDefault = {{"voice", "off"},
                                                         {"hint_seconds", "15"},
                                                         {"dwell_seconds", "3"},
                                                         {"pack", "grandma"},
-                                                        {"pack_with_builtin", "off"}};
+                                                        {"pack_with_builtin", "off"},
+                                                        {"answer_by_voice", "on"}};
 } // namespace
 
 class TestParents : public QObject {

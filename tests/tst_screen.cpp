@@ -471,6 +471,7 @@ private slots:
         QCOMPARE(shipped.language, defaults.language);
         QCOMPARE(shipped.scan, defaults.scan);
         QCOMPARE(shipped.scanSeconds, defaults.scanSeconds);
+        QCOMPARE(shipped.answerByVoice, defaults.answerByVoice);
         QCOMPARE((QList<int>{a.howManyUpTo, a.whatIsThisChoices, a.shapeColorFind,
                              a.whatSoundChoices, a.whatSoundPictures, a.feedback, a.autoLevel,
                              a.hintSeconds, a.dwellSeconds}),

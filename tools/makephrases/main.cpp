@@ -31,7 +31,8 @@ int fail(const QString& message) {
     return 1;
 }
 
-void checkKeys(const QList<PhraseTable::Group>& groups, const QString& table) {
+void checkKeys(const QList<PhraseTable::Group>& groups, const QString& table,
+               bool english = false) {
     QStringList problems;
     QSet<QString> seen;
     for (const auto& g : groups)
@@ -40,7 +41,8 @@ void checkKeys(const QList<PhraseTable::Group>& groups, const QString& table) {
                 problems << QStringLiteral("%1 twice").arg(p.key);
             else
                 seen.insert(p.key);
-    const QStringList wanted = voicekey::all();
+    const QStringList wanted =
+        english ? voicekey::all() + voicekey::englishOnly() : voicekey::all();
     for (const QString& key : wanted)
         if (!seen.contains(key))
             problems << QStringLiteral("no phrase for %1").arg(key);
@@ -160,7 +162,7 @@ int main(int argc, char** argv) {
     if (args.size() == 4 && args.at(1) == QLatin1String("--check")) {
         try {
             const QList<PhraseTable::Group> groups = readList(args.at(2));
-            checkKeys(groups, args.at(2));
+            checkKeys(groups, args.at(2), true);
             checkScreenWords(groups, args.at(3));
         } catch (const TableError& e) {
             return fail(QString::fromUtf8(e.what()));
