@@ -247,7 +247,8 @@ private slots:
                                  .arg((down - from) * 10)
                                  .arg((up - to) * 10);
         qInfo("%s", qPrintable(when));
-        QVERIFY2(down - from <= 3 && up - to <= 3, qPrintable(when));
+        // Neither long after the voice nor long before it, both ways.
+        QVERIFY2(std::abs(down - from) <= 3 && std::abs(up - to) <= 3, qPrintable(when));
     }
 
     // The second piece needs an instrument the first does not: the soundfont is read again.
