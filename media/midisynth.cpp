@@ -292,7 +292,16 @@ public:
         const auto now = nowNs();
         const int channels = std::max(1, m.channels_);
         const double frameNs = 1e9 / std::max(1, audio().rate);
-        const auto first = now + musicHeardAfterNs();
+        // The server asks for more in pieces that do not line up with the blocks, so a
+        // block is taken up to a piece early or late: the blocks' times are smoothed on the
+        // output's own steady pace, and started afresh after a pause.
+        const auto block = std::chrono::nanoseconds::rep(double(wanted) / channels * frameNs);
+        const auto expected = m.pace + block;
+        if (m.pace == 0 || std::abs(now - expected) > 2 * block)
+            m.pace = now;
+        else
+            m.pace = expected + (now - expected) / 8;
+        const auto first = m.pace + musicHeardAfterNs();
         const auto from = m.lowerFrom.load();
         const auto to = m.lowerTo.load();
         const auto last = first + std::chrono::nanoseconds::rep(double(done / channels) * frameNs);
@@ -318,8 +327,8 @@ public:
         Taken& t = m.taken[m.nextTaken++ % m.taken.size()];
         t.peak = peak;
         t.at = now;
-        m.blockNs = std::chrono::nanoseconds::rep(double(wanted) / channels * frameNs);
-        m.heardUntil = first + m.blockNs.load();
+        m.blockNs = block;
+        m.heardUntil = first + block;
     }
 
     static std::chrono::nanoseconds::rep nowNs() {
@@ -409,6 +418,7 @@ public:
     std::atomic<bool> underSound{false};
     // When what the music's own output has taken so far will have been heard.
     std::atomic<std::chrono::nanoseconds::rep> heardUntil{0};
+    std::chrono::nanoseconds::rep pace = 0; // the music's audio thread only
     // The stretch, in the time it is heard, the music is lowered on its own output.
     std::atomic<std::chrono::nanoseconds::rep> lowerFrom{0};
     std::atomic<std::chrono::nanoseconds::rep> lowerTo{0};
@@ -463,11 +473,15 @@ std::int64_t lowerUnder(std::int64_t heardInNs, std::int64_t lengthNs) {
         return 0;
     // Not before the music already taken at full level is past.
     const auto from = std::max(now + heardInNs, m.heardUntil.load() + std::int64_t(m.rampNs));
-    const auto to = from + lengthNs;
-    // A phrase right after another keeps the music down between them.
-    if (m.lowerTo.load() + 150'000'000 < from || m.lowerFrom.load() >= m.lowerTo.load())
-        m.lowerFrom = from;
+    // A little past the sound's end: the music back a moment late is heard less than early.
+    const auto to = from + lengthNs + 10'000'000;
+    // A phrase right after another keeps the music down between them. The end is moved
+    // first: the audio thread, between the two, sees a longer stretch, never none.
+    const bool apart =
+        m.lowerTo.load() + 150'000'000 < from || m.lowerFrom.load() >= m.lowerTo.load();
     m.lowerTo = to;
+    if (apart)
+        m.lowerFrom = from;
     return from - now - heardInNs;
 }
 void raiseFrom(std::int64_t heardInNs) {
