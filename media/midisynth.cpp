@@ -474,7 +474,7 @@ std::int64_t lowerUnder(std::int64_t heardInNs, std::int64_t lengthNs) {
     // Not before the music already taken at full level is past.
     const auto from = std::max(now + heardInNs, m.heardUntil.load() + std::int64_t(m.rampNs));
     // A little past the sound's end: the music back a moment late is heard less than early.
-    const auto to = from + lengthNs + 10'000'000;
+    const auto to = from + lengthNs + 20'000'000;
     // A phrase right after another keeps the music down between them. The end is moved
     // first: the audio thread, between the two, sees a longer stretch, never none.
     const bool apart =

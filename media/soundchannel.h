@@ -75,7 +75,9 @@ public:
     // output (16-bit samples, interleaved), from any later opening of it too.
     using MixWatcher = soundengine::MixWatcher;
     static void setMixWatcher(MixWatcher watcher);
-    // The music's loudness, 0 to 1: lowered while a voice speaks.
+    // The music's loudness, 0 to 1, where it shares the mixer's output: lowered while a
+    // voice speaks. On its own output a channel that lowers the music does it itself, by
+    // when the music is heard.
     static void setMusicLevel(float level);
     static float musicLevel();
     // The music's loudness under the voice, or under a sound the child listens to.

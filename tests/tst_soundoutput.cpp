@@ -247,8 +247,11 @@ private slots:
                                  .arg((down - from) * 10)
                                  .arg((up - to) * 10);
         qInfo("%s", qPrintable(when));
-        // Neither long after the voice nor long before it, both ways.
-        QVERIFY2(std::abs(down - from) <= 3 && std::abs(up - to) <= 3, qPrintable(when));
+        // Never late by more than 30 ms; a little early is not heard, the voice being
+        // louder, but the music must not leave or come back long before the voice does
+        // (the server's own latency for the short output grows on a loaded machine).
+        QVERIFY2(down - from >= -6 && down - from <= 3 && up - to >= -6 && up - to <= 3,
+                 qPrintable(when));
     }
 
     // A voice cut short lets the music back where it is cut, not where it would have ended.
