@@ -34,6 +34,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <string_view>
 #include <vector>
 
@@ -41,6 +42,9 @@ namespace {
 using Clock = std::chrono::steady_clock;
 std::atomic<bool> armed{false};
 std::atomic<Clock::rep> heard{0};
+std::atomic<Clock::rep> audible{0};
+// Each timing's first buffer with sound in it, in the same order as what time() returns.
+std::vector<double> audibleMs;
 std::atomic<int> bufferFrames{0};
 // The soak's record of the gaps between callbacks, in microseconds (audio thread only).
 std::atomic<bool> soaking{false};
@@ -49,7 +53,7 @@ Clock::time_point lastMix;
 
 // On the audio thread, after the mix: the first buffer a channel played into (a phrase's
 // file begins with a short silence of its own, which counts as sound leaving).
-void postMix(const qint16*, int frames, int) {
+void postMix(const qint16* samples, int frames, int channels) {
     bufferFrames = frames;
     if (soaking) {
         const Clock::time_point now = Clock::now();
@@ -59,8 +63,18 @@ void postMix(const qint16*, int frames, int) {
         lastMix = now;
     }
     if (armed && Mix_Playing(-1) > 0) {
-        heard = Clock::now().time_since_epoch().count();
-        armed = false;
+        const auto now = Clock::now().time_since_epoch().count();
+        if (heard == 0)
+            heard = now;
+        // The first buffer with sound in it: past any silence the voice waits in while the
+        // music on its own output steps aside (and past a file's own first silence).
+        for (int i = 0; i < frames * channels; ++i) {
+            if (std::abs(int(samples[i])) > 64) {
+                audible = now;
+                armed = false;
+                break;
+            }
+        }
     }
 }
 
@@ -79,6 +93,7 @@ void release(QWidget* w) {
 double time(const std::function<void()>& act) {
     QThread::usleep(QRandomGenerator::global()->bounded(60000));
     heard = 0;
+    audible = 0;
     armed = true;
     const auto start = Clock::now().time_since_epoch().count();
     act();
@@ -88,10 +103,12 @@ double time(const std::function<void()>& act) {
     }
     if (armed) {
         armed = false;
-        return -1;
+        audibleMs.push_back(-1);
+        return heard == 0 ? -1 : double(heard - start) / 1e6 + 1000.0 * bufferFrames / 22050;
     }
-    const double ms = double(heard - start) / 1e6;
-    return ms + 1000.0 * bufferFrames / 22050;
+    const double buffer = 1000.0 * bufferFrames / 22050;
+    audibleMs.push_back(double(audible - start) / 1e6 + buffer);
+    return double(heard - start) / 1e6 + buffer;
 }
 
 void report(const char* what, std::vector<double> v) {
@@ -107,6 +124,12 @@ void report(const char* what, std::vector<double> v) {
     if (missed > 0)
         std::printf("; %lld more not heard within 0.5 s", (long long)missed);
     std::printf(")\n");
+}
+// The path's sound reaching the mixer, then its first buffer with sound in it.
+void reportBoth(const char* what, std::vector<double> v) {
+    report(what, std::move(v));
+    report("  its first sound", audibleMs);
+    audibleMs.clear();
 }
 } // namespace
 
@@ -191,6 +214,7 @@ int main(int argc, char** argv) {
     VoiceChannel::instance().setEnabled(false);
     howmany.show();
     std::vector<double> reward;
+    audibleMs.clear();
     for (int i = 0; i < trials; ++i) {
         howmany.button_againClick();
         QThread::msleep(50); // the last sound's tail leaves the mixer
@@ -198,7 +222,7 @@ int main(int argc, char** argv) {
     }
     std::printf("mixer buffer %d frames at 22050 Hz: %.1f ms\n", bufferFrames.load(),
                 1000.0 * bufferFrames / 22050);
-    report("right answer to reward", reward);
+    reportBoth("right answer to reward", reward);
 
     // A new round hushes the voice; the click's phrase is the first sound after it, and
     // it must be the one naming the number clicked.
@@ -216,7 +240,7 @@ int main(int argc, char** argv) {
     hush();
     VoiceChannel::instance().setEnabled(false);
     howmany.hide();
-    report("wrong choice to its phrase", wrong);
+    reportBoth("wrong choice to its phrase", wrong);
 
     ws.show();
     std::vector<double> replay;
@@ -226,7 +250,7 @@ int main(int argc, char** argv) {
         replay.push_back(time([&] { release(ws.gif_yx); }));
     }
     ws.hide();
-    report("loudspeakers to sound", replay);
+    reportBoth("loudspeakers to sound", replay);
 
     VoiceChannel::instance().setEnabled(true);
     std::vector<double> word;
@@ -236,7 +260,7 @@ int main(int argc, char** argv) {
         word.push_back(time([] { speak({voicekey::number(5)}); }));
     }
     hush();
-    report("a word to its voice", word);
+    reportBoth("a word to its voice", word);
 
     std::vector<double> rested;
     for (int i = 0; i < std::max(5, trials / 6); ++i) {
@@ -250,7 +274,7 @@ int main(int argc, char** argv) {
         hush();
     }
     if (!rested.empty())
-        report("a word, the output rested", rested);
+        reportBoth("a word, the output rested", rested);
     music.Close();
     VoiceChannel::release();
     SoundChannel::stopAudio();

@@ -5,6 +5,7 @@
 #include "midisynth.h"
 
 #include <QCoreApplication>
+#include <QPointer>
 #include <QTimer>
 #include <algorithm>
 #include <atomic>
@@ -20,7 +21,24 @@ AudioState& audio() {
     return a;
 }
 
-SoundChannel* ownerOf(int mixerChannel) {
+int attachMixerChannel(OutputListener* listener) {
+    auto& owners = audio().byMixerChannel;
+    const auto free = std::find(owners.begin(), owners.end(), nullptr);
+    if (free != owners.end()) {
+        *free = listener;
+        return int(free - owners.begin());
+    }
+    owners.push_back(listener);
+    return int(owners.size()) - 1;
+}
+
+void detachMixerChannel(int mixerChannel) {
+    auto& owners = audio().byMixerChannel;
+    if (mixerChannel >= 0 && mixerChannel < int(owners.size()))
+        owners[mixerChannel] = nullptr;
+}
+
+OutputListener* ownerOf(int mixerChannel) {
     auto& owners = audio().byMixerChannel;
     if (mixerChannel < 0 || mixerChannel >= int(owners.size()))
         return nullptr;
@@ -38,7 +56,7 @@ void ensureMixerChannels(int needed) {
 } // namespace soundengine
 
 namespace {
-std::atomic<SoundChannel::MixWatcher> mixWatcher{nullptr};
+std::atomic<MixWatcher> mixWatcher{nullptr};
 
 QString noDevice() {
     return QCoreApplication::translate(
@@ -88,7 +106,7 @@ public:
             for (int c = 0; c < channels; ++c)
                 frame[c] = Sint16(std::lrint(float(frame[c]) * restoredGain * l.gain));
         }
-        if (const SoundChannel::MixWatcher watch = mixWatcher.load())
+        if (const MixWatcher watch = mixWatcher.load())
             watch(samples, frames, channels);
     }
     static Limiter& instance() {
@@ -119,8 +137,8 @@ void AudioEvents::channelDone(int mixerChannel) {
         app,
         [mixerChannel] {
             restEffectsSoon();
-            if (SoundChannel* c = ownerOf(mixerChannel))
-                c->deliverFinished();
+            if (OutputListener* l = ownerOf(mixerChannel))
+                l->outputFinished();
         },
         Qt::QueuedConnection);
 }
@@ -131,8 +149,8 @@ void AudioEvents::musicDone() {
     QMetaObject::invokeMethod(
         app,
         [] {
-            if (SoundChannel* c = audio().musicOwner)
-                c->deliverFinished();
+            if (OutputListener* l = audio().musicOwner)
+                l->outputFinished();
         },
         Qt::QueuedConnection);
 }
@@ -167,7 +185,7 @@ constexpr int effectsRestMs = 3000;
 // Music that shares the mixer's output keeps it awake as long as a piece is open, so
 // neither the end of a piece nor the gap before it starts again can close it.
 bool musicHolds() {
-    return !audio().music && audio().musicOwner;
+    return !audio().music && audio().musicOwner != nullptr;
 }
 
 } // namespace
@@ -205,9 +223,8 @@ void restEffectsSoon() {
     }
     timer->start();
 }
-} // namespace soundengine
 
-QString SoundChannel::startAudio() {
+QString startOutputs() {
     AudioState& a = audio();
     if (a.started)
         return {};
@@ -267,7 +284,7 @@ QString SoundChannel::startAudio() {
     return problem;
 }
 
-void SoundChannel::stopAudio() {
+void stopOutputs() {
     AudioState& a = audio();
     if (!a.started)
         return;
@@ -287,83 +304,14 @@ void SoundChannel::stopAudio() {
     a.allocated = 0;
 }
 
-void SoundChannel::setMixWatcher(MixWatcher watcher) {
+void setMixWatcher(MixWatcher watcher) {
     mixWatcher = watcher;
 }
 
-SoundChannel::Outputs SoundChannel::outputs() {
+OutputsState outputsState() {
     const AudioState& a = audio();
     return {a.effectsOpen, a.music != 0,
             a.music != 0 && sdl().SDL_GetAudioDeviceStatus(a.music) == SDL_AUDIO_PLAYING};
 }
 
-QString decodeSound(const QByteArray& bytes, QList<qint16>* samples, int* channels, int* rate) {
-    samples->clear();
-    SoundChannel::startAudio();
-    const AudioState& a = audio();
-    if (!a.libraries)
-        return QCoreApplication::translate("SoundChannel", "The sound library is missing: %1")
-            .arg(a.librariesMissing);
-    Uint16 format = 0;
-    if (!openEffects() || !sdl().Mix_QuerySpec(rate, &format, channels))
-        return QCoreApplication::translate("SoundChannel", "The sound library could not start.");
-    // The mixer converts what it loads to its own format.
-    Mix_Chunk* chunk =
-        sdl().Mix_LoadWAV_RW(sdl().SDL_RWFromConstMem(bytes.constData(), int(bytes.size())), 1);
-    if (!chunk)
-        return QCoreApplication::translate("SoundChannel",
-                                           "The sound library cannot read this file (%1).")
-            .arg(sdlError());
-    const Uint8* at = chunk->abuf;
-    const Uint32 length = chunk->alen;
-    const auto put = [&](double v) {
-        *samples << qint16(std::lround(std::clamp(v, -1.0, 1.0) * 32767));
-    };
-    switch (format) {
-    case AUDIO_S16SYS:
-        samples->resize(qsizetype(length / 2));
-        std::memcpy(samples->data(), at, size_t(samples->size()) * 2);
-        break;
-    case AUDIO_S32SYS:
-        for (Uint32 i = 0; i + 4 <= length; i += 4) {
-            Sint32 v;
-            std::memcpy(&v, at + i, 4);
-            *samples << qint16(v >> 16);
-        }
-        break;
-    case AUDIO_F32SYS:
-        for (Uint32 i = 0; i + 4 <= length; i += 4) {
-            float v;
-            std::memcpy(&v, at + i, 4);
-            put(double(v));
-        }
-        break;
-    case AUDIO_U8:
-        for (Uint32 i = 0; i < length; ++i)
-            *samples << qint16((int(at[i]) - 128) << 8);
-        break;
-    default:
-        sdl().Mix_FreeChunk(chunk);
-        return QCoreApplication::translate("SoundChannel",
-                                           "The sound library gave a format it cannot use.");
-    }
-    sdl().Mix_FreeChunk(chunk);
-    restEffectsSoon();
-    return {};
-}
-
-void SoundChannel::setMusicUnderSound(bool on) {
-    midisynth::setUnderSound(on);
-}
-
-bool SoundChannel::musicUnderSound() {
-    return midisynth::underSound();
-}
-
-void SoundChannel::setMusicLevel(float level) {
-    midisynth::setLevel(level);
-}
-
-float SoundChannel::musicLevel() {
-    return midisynth::level();
-}
+} // namespace soundengine

@@ -5,10 +5,10 @@
 // The program's audio outputs: the mixer's, for the effects and the voice, with a short
 // buffer, and the music's own, with a long one, each resting while it has nothing to play.
 
-#include "soundchannel.h"
+#include "outputlistener.h"
 #include "soundlibraries.h"
 
-#include <QPointer>
+#include <QString>
 #include <vector>
 
 namespace soundengine {
@@ -38,8 +38,9 @@ struct AudioState {
     // 0 when it shares the mixer's.
     SDL_AudioDeviceID music = 0;
     int allocated = 0;
-    std::vector<QPointer<SoundChannel>> byMixerChannel;
-    QPointer<SoundChannel> musicOwner;
+    // Who plays on each mixer channel (null where no one does), and on the music.
+    std::vector<OutputListener*> byMixerChannel;
+    OutputListener* musicOwner = nullptr;
 };
 
 AudioState& audio();
@@ -56,10 +57,22 @@ constexpr int musicFrames = 4096;
 constexpr int mixedVolume = MIX_MAX_VOLUME / 4;
 constexpr float restoredGain = float(MIX_MAX_VOLUME) / float(mixedVolume);
 
+// Opens the outputs once for the whole program; what the player reads when no device could
+// be opened (the game then goes on silently), or empty text.
+QString startOutputs();
+// Releases the outputs; every listener must have let go first.
+void stopOutputs();
+OutputsState outputsState();
+void setMixWatcher(MixWatcher watcher);
+
+// A mixer channel of its own for the listener, one a listener since gone had when there
+// is one; given back when the listener goes.
+int attachMixerChannel(OutputListener* listener);
+void detachMixerChannel(int mixerChannel);
 // Mixer channels up to this number, at the mixed level.
 void ensureMixerChannels(int needed);
-// The channel that owns a mixer channel, or null.
-SoundChannel* ownerOf(int mixerChannel);
+// The listener that owns a mixer channel, or null.
+OutputListener* ownerOf(int mixerChannel);
 // The mixer's output as it was first opened, so the sounds loaded for it still fit;
 // false when it cannot be opened.
 bool openEffects();

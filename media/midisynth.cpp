@@ -26,6 +26,12 @@
 using namespace soundengine;
 
 namespace {
+// From a block taken by the music's own output to its first frame heard: what the
+// server holds ahead of the block being taken, about 0.6 of a block (measured from
+// outside at 22,050 and 44,100 Hz).
+std::int64_t musicHeardAfterNs() {
+    return std::int64_t(0.6e9 * musicFrames / std::max(1, audio().rate));
+}
 // The files FluidSynth reads soundfonts through: the offered font shows its cut, any other
 // file is itself. The synthesiser reads a font whole when it loads it, on the interface
 // thread, so the audio thread never waits for the disk.
@@ -271,22 +277,58 @@ public:
             m.restAsked_ = true;
             AudioEvents::musicSilent();
         }
-        // In the mixer, with the room the limiter restores, as every other source.
-        const float level =
-            std::min(m.level.load(), m.underSound.load() ? SoundChannel::loweredMusic : 1.0f) /
-            (own ? 1.0f : restoredGain);
+        const float under = m.underSound.load() ? loweredMusic : 1.0f;
         int peak = 0;
-        for (int i = 0; i < done; ++i) {
-            out[i] = Sint16(std::lrint(float(out[i]) * level));
-            peak = std::max(peak, std::abs(int(out[i])));
+        if (!own) {
+            // In the mixer, with the room the limiter restores, as every other source, and
+            // lowered in the same buffer as the voice that starts in it.
+            const float level = std::min(m.level.load(), under) / restoredGain;
+            for (int i = 0; i < done; ++i)
+                out[i] = Sint16(std::lrint(float(out[i]) * level));
+            return;
         }
-        if (own) {
-            Taken& t = m.taken[m.nextTaken++ % m.taken.size()];
-            t.peak = peak;
-            t.at = nowNs();
-            m.blockNs = std::chrono::nanoseconds::rep(double(wanted) / std::max(1, m.channels_) /
-                                                      std::max(1, audio().rate) * 1e9);
+        // On its own output a block is heard long after it is taken: each frame is lowered
+        // by when it will be heard, so the music steps aside exactly under the voice.
+        const auto now = nowNs();
+        const int channels = std::max(1, m.channels_);
+        const double frameNs = 1e9 / std::max(1, audio().rate);
+        // The server asks for more in pieces that do not line up with the blocks, so a
+        // block is taken up to a piece early or late: the blocks' times are smoothed on the
+        // output's own steady pace, and started afresh after a pause.
+        const auto block = std::chrono::nanoseconds::rep(double(wanted) / channels * frameNs);
+        const auto expected = m.pace + block;
+        if (m.pace == 0 || std::abs(now - expected) > 2 * block)
+            m.pace = now;
+        else
+            m.pace = expected + (now - expected) / 8;
+        const auto first = m.pace + musicHeardAfterNs();
+        const auto from = m.lowerFrom.load();
+        const auto to = m.lowerTo.load();
+        const auto last = first + std::chrono::nanoseconds::rep(double(done / channels) * frameNs);
+        if (last < from - rampNs || first > to + rampNs || from >= to) {
+            for (int i = 0; i < done; ++i) {
+                out[i] = Sint16(std::lrint(float(out[i]) * under));
+                peak = std::max(peak, std::abs(int(out[i])));
+            }
+        } else {
+            for (int f = 0; f < done / channels; ++f) {
+                const double at = double(first - from) + double(f) * frameNs;
+                const double after = double(to - from) - at;
+                // Down over the ramp before the voice, up over the ramp after it.
+                const double depth = std::clamp(std::min(at, after) / rampNs + 1.0, 0.0, 1.0);
+                const float gain = std::min(under, float(1.0 - (1.0 - loweredMusic) * depth));
+                for (int c = 0; c < channels; ++c) {
+                    Sint16& v = out[f * channels + c];
+                    v = Sint16(std::lrint(float(v) * gain));
+                    peak = std::max(peak, std::abs(int(v)));
+                }
+            }
         }
+        Taken& t = m.taken[m.nextTaken++ % m.taken.size()];
+        t.peak = peak;
+        t.at = now;
+        m.blockNs = block;
+        m.heardUntil = first + block;
     }
 
     static std::chrono::nanoseconds::rep nowNs() {
@@ -374,6 +416,13 @@ public:
     std::atomic<std::chrono::nanoseconds::rep> blockNs{0};
     std::atomic<float> level{1.0f};
     std::atomic<bool> underSound{false};
+    // When what the music's own output has taken so far will have been heard.
+    std::atomic<std::chrono::nanoseconds::rep> heardUntil{0};
+    std::chrono::nanoseconds::rep pace = 0; // the music's audio thread only
+    // The stretch, in the time it is heard, the music is lowered on its own output.
+    std::atomic<std::chrono::nanoseconds::rep> lowerFrom{0};
+    std::atomic<std::chrono::nanoseconds::rep> lowerTo{0};
+    static constexpr double rampNs = 5e6;
 };
 
 } // namespace
@@ -416,6 +465,30 @@ void setLevel(float level) {
 }
 float level() {
     return MidiSynth::instance().level;
+}
+std::int64_t lowerUnder(std::int64_t heardInNs, std::int64_t lengthNs) {
+    MidiSynth& m = MidiSynth::instance();
+    const auto now = MidiSynth::nowNs();
+    if (!audio().music || sdl().SDL_GetAudioDeviceStatus(audio().music) != SDL_AUDIO_PLAYING)
+        return 0;
+    // Not before the music already taken at full level is past.
+    const auto from = std::max(now + heardInNs, m.heardUntil.load() + std::int64_t(m.rampNs));
+    // A little past the sound's end: the music back a moment late is heard less than early.
+    const auto to = from + lengthNs + 20'000'000;
+    // A phrase right after another keeps the music down between them. The end is moved
+    // first: the audio thread, between the two, sees a longer stretch, never none.
+    const bool apart =
+        m.lowerTo.load() + 150'000'000 < from || m.lowerFrom.load() >= m.lowerTo.load();
+    m.lowerTo = to;
+    if (apart)
+        m.lowerFrom = from;
+    return from - now - heardInNs;
+}
+void raiseFrom(std::int64_t heardInNs) {
+    MidiSynth& m = MidiSynth::instance();
+    const auto at = MidiSynth::nowNs() + heardInNs;
+    if (m.lowerTo.load() > at)
+        m.lowerTo = std::max(at, m.lowerFrom.load());
 }
 void setUnderSound(bool on) {
     MidiSynth::instance().underSound = on;

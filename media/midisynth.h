@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QString>
 #include <SDL.h>
+#include <cstdint>
 
 namespace soundengine::midisynth {
 // Loads the synthesiser and a soundfont holding the piece's instruments, samples and all;
@@ -26,6 +27,14 @@ void render(void* own, Uint8* stream, int length);
 int queuedPeak();
 void setLevel(float level);
 float level();
+// On the music's own output, whose blocks are heard long after they are taken: lowers the
+// music under a sound of this length that would be heard this long from now, once the
+// music already taken at full level has been heard. Returns how much later than that the
+// sound must start so that the music is down under all of it (0 when the music does not
+// play on its own output).
+std::int64_t lowerUnder(std::int64_t heardInNs, std::int64_t lengthNs);
+// The sound was cut: the music comes back from when what plays now is heard.
+void raiseFrom(std::int64_t heardInNs);
 void setUnderSound(bool on);
 bool underSound();
 } // namespace soundengine::midisynth

@@ -9,35 +9,43 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <algorithm>
+#include <cmath>
+#include <cstring>
 
 using namespace soundengine;
 
 namespace {
+// From a sound started on the mixer's short output to its first frame heard.
+constexpr std::int64_t effectsHeardAfterNs = 8'000'000;
+
 QString cannotOpen(const QString& name, const QString& why) {
     return QCoreApplication::translate("SoundChannel", "Cannot open %1: %2").arg(name, why);
 }
 } // namespace
 
-SoundChannel::SoundChannel(QObject* parent) : QObject(parent) {
-    auto& owners = audio().byMixerChannel;
-    // Reuse the mixer channel of a channel that is gone.
-    mixerChannel_ = -1;
-    for (int i = 0; i < int(owners.size()); ++i) {
-        if (owners[i].isNull()) {
-            mixerChannel_ = i;
-            owners[i] = this;
-            break;
-        }
-    }
-    if (mixerChannel_ < 0) {
-        mixerChannel_ = int(owners.size());
-        owners.emplace_back(this);
-    }
-}
+SoundChannel::SoundChannel(QObject* parent)
+    : QObject(parent), mixerChannel_(attachMixerChannel(this)) {}
 
 SoundChannel::~SoundChannel() {
     Close();
-    audio().byMixerChannel[mixerChannel_] = nullptr;
+    detachMixerChannel(mixerChannel_);
+}
+
+QString SoundChannel::startAudio() {
+    return startOutputs();
+}
+
+void SoundChannel::stopAudio() {
+    stopOutputs();
+}
+
+SoundChannel::Outputs SoundChannel::outputs() {
+    return outputsState();
+}
+
+void SoundChannel::setMixWatcher(MixWatcher watcher) {
+    soundengine::setMixWatcher(watcher);
 }
 
 void SoundChannel::Open() {
@@ -125,7 +133,29 @@ QString SoundChannel::tryPlay() {
                 .arg(openFile_);
     } else if (chunk_ && openEffects()) {
         ensureMixerChannels(mixerChannel_ + 1);
-        if (sdl().Mix_PlayChannel(mixerChannel_, chunk_, 0) < 0)
+        played_ = chunk_;
+        if (lowersMusic_ && audio().music) {
+            // The music's own output holds what it has taken already at full level: the
+            // sound waits, in silence, until the music under it is down.
+            const int frameBytes =
+                std::max(1, int(SDL_AUDIO_BITSIZE(audio().format)) / 8 * audio().channels);
+            const double frameNs = 1e9 / std::max(1, audio().rate);
+            const std::int64_t lead = midisynth::lowerUnder(
+                effectsHeardAfterNs, std::int64_t(double(chunk_->alen / frameBytes) * frameNs));
+            const Uint32 silence = Uint32(double(lead) / frameNs) * Uint32(frameBytes);
+            if (silence > 0) {
+                ledIn_ = QByteArray(qsizetype(silence), '\0');
+                ledIn_.append(reinterpret_cast<const char*>(chunk_->abuf), qsizetype(chunk_->alen));
+                if (!ledChunk_)
+                    ledChunk_ = std::make_unique<Mix_Chunk>();
+                *ledChunk_ = *chunk_;
+                ledChunk_->allocated = 0; // the buffer is ours
+                ledChunk_->abuf = reinterpret_cast<Uint8*>(ledIn_.data());
+                ledChunk_->alen = Uint32(ledIn_.size());
+                played_ = ledChunk_.get();
+            }
+        }
+        if (sdl().Mix_PlayChannel(mixerChannel_, played_, 0) < 0)
             return QCoreApplication::translate("SoundChannel", "Cannot play %1: %2")
                 .arg(openFile_, sdlError());
     }
@@ -140,8 +170,10 @@ void SoundChannel::Stop() {
     if (audio().device) {
         if (kind_ == Kind::Midi)
             midisynth::stop();
-        else if (audio().effectsOpen && mixerChannel_ < audio().allocated)
+        else if (audio().effectsOpen && mixerChannel_ < audio().allocated) {
+            raiseMusic();
             sdl().Mix_HaltChannel(mixerChannel_);
+        }
     }
     restEffectsSoon();
     started_.invalidate();
@@ -156,10 +188,14 @@ void SoundChannel::Close() {
         audio().musicOwner = nullptr;
         restEffectsSoon();
     } else if (kind_ == Kind::Wave && chunk_) {
-        if (device && audio().effectsOpen && mixerChannel_ < audio().allocated)
+        if (device && audio().effectsOpen && mixerChannel_ < audio().allocated) {
+            raiseMusic();
             sdl().Mix_HaltChannel(mixerChannel_);
+        }
         sdl().Mix_FreeChunk(chunk_);
         chunk_ = nullptr;
+        played_ = nullptr;
+        ledIn_.clear();
         restEffectsSoon();
     }
     kind_ = Kind::None;
@@ -174,7 +210,8 @@ bool SoundChannel::isPlaying() const {
         return midisynth::playing();
     if (kind_ == Kind::Wave)
         return audio().effectsOpen && mixerChannel_ < audio().allocated &&
-               sdl().Mix_Playing(mixerChannel_) != 0 && sdl().Mix_GetChunk(mixerChannel_) == chunk_;
+               sdl().Mix_Playing(mixerChannel_) != 0 && played_ &&
+               sdl().Mix_GetChunk(mixerChannel_) == played_;
     return false;
 }
 
@@ -182,6 +219,83 @@ qint64 SoundChannel::position() const {
     return isPlaying() && started_.isValid() ? started_.elapsed() : 0;
 }
 
-void SoundChannel::deliverFinished() {
+// A sound cut short lets the music back from where it is cut, not where it would have ended.
+void SoundChannel::raiseMusic() {
+    if (lowersMusic_ && audio().music && isPlaying())
+        midisynth::raiseFrom(effectsHeardAfterNs);
+}
+
+void SoundChannel::outputFinished() {
     emit finished();
+}
+
+void SoundChannel::setMusicUnderSound(bool on) {
+    midisynth::setUnderSound(on);
+}
+
+bool SoundChannel::musicUnderSound() {
+    return midisynth::underSound();
+}
+
+void SoundChannel::setMusicLevel(float level) {
+    midisynth::setLevel(level);
+}
+
+float SoundChannel::musicLevel() {
+    return midisynth::level();
+}
+
+QString decodeSound(const QByteArray& bytes, QList<qint16>* samples, int* channels, int* rate) {
+    samples->clear();
+    SoundChannel::startAudio();
+    const AudioState& a = audio();
+    if (!a.libraries)
+        return QCoreApplication::translate("SoundChannel", "The sound library is missing: %1")
+            .arg(a.librariesMissing);
+    Uint16 format = 0;
+    if (!openEffects() || !sdl().Mix_QuerySpec(rate, &format, channels))
+        return QCoreApplication::translate("SoundChannel", "The sound library could not start.");
+    // The mixer converts what it loads to its own format.
+    Mix_Chunk* chunk =
+        sdl().Mix_LoadWAV_RW(sdl().SDL_RWFromConstMem(bytes.constData(), int(bytes.size())), 1);
+    if (!chunk)
+        return QCoreApplication::translate("SoundChannel",
+                                           "The sound library cannot read this file (%1).")
+            .arg(sdlError());
+    const Uint8* at = chunk->abuf;
+    const Uint32 length = chunk->alen;
+    const auto put = [&](double v) {
+        *samples << qint16(std::lround(std::clamp(v, -1.0, 1.0) * 32767));
+    };
+    switch (format) {
+    case AUDIO_S16SYS:
+        samples->resize(qsizetype(length / 2));
+        std::memcpy(samples->data(), at, size_t(samples->size()) * 2);
+        break;
+    case AUDIO_S32SYS:
+        for (Uint32 i = 0; i + 4 <= length; i += 4) {
+            Sint32 v;
+            std::memcpy(&v, at + i, 4);
+            *samples << qint16(v >> 16);
+        }
+        break;
+    case AUDIO_F32SYS:
+        for (Uint32 i = 0; i + 4 <= length; i += 4) {
+            float v;
+            std::memcpy(&v, at + i, 4);
+            put(double(v));
+        }
+        break;
+    case AUDIO_U8:
+        for (Uint32 i = 0; i < length; ++i)
+            *samples << qint16((int(at[i]) - 128) << 8);
+        break;
+    default:
+        sdl().Mix_FreeChunk(chunk);
+        return QCoreApplication::translate("SoundChannel",
+                                           "The sound library gave a format it cannot use.");
+    }
+    sdl().Mix_FreeChunk(chunk);
+    restEffectsSoon();
+    return {};
 }

@@ -7,7 +7,9 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <memory>
 
+#include "outputlistener.h"
 #include "soundfiles.h"
 
 struct Mix_Chunk;
@@ -27,7 +29,7 @@ QString decodeSound(const QByteArray& bytes, QList<qint16>* samples, int* channe
 // Open closes what is open, then opens the file; Play starts from the beginning and
 // returns at once; Stop halts and keeps the file open; Close stops and releases.
 // Failures throw PlatformError with the text the user reads.
-class SoundChannel : public QObject {
+class SoundChannel : public QObject, private soundengine::OutputListener {
     Q_OBJECT
 public:
     enum class Kind { None, Wave, Midi };
@@ -47,6 +49,9 @@ public:
     QString tryPlay();
     void Stop();
     void Close();
+    // While on, the music steps aside under each sound this channel plays, as it is heard
+    // (the voice).
+    void setLowersMusic(bool on) { lowersMusic_ = on; }
 
     Kind kind() const { return kind_; }
     bool isOpen() const { return kind_ != Kind::None; }
@@ -64,21 +69,19 @@ public:
     static void stopAudio();
     // What the outputs are doing: the mixer's (effects and voice) open, the music on an
     // output of its own, and that output running rather than paused.
-    struct Outputs {
-        bool effectsOpen = false;
-        bool musicOwn = false;
-        bool musicRunning = false;
-    };
+    using Outputs = soundengine::OutputsState;
     static Outputs outputs();
     // For measuring: called on the audio thread with each buffer the mixer hands its
     // output (16-bit samples, interleaved), from any later opening of it too.
-    using MixWatcher = void (*)(const qint16* samples, int frames, int channels);
+    using MixWatcher = soundengine::MixWatcher;
     static void setMixWatcher(MixWatcher watcher);
-    // The music's loudness, 0 to 1: lowered while a voice speaks.
+    // The music's loudness, 0 to 1, where it shares the mixer's output: lowered while a
+    // voice speaks. On its own output a channel that lowers the music does it itself, by
+    // when the music is heard.
     static void setMusicLevel(float level);
     static float musicLevel();
     // The music's loudness under the voice, or under a sound the child listens to.
-    static constexpr float loweredMusic = 0.3f;
+    static constexpr float loweredMusic = soundengine::loweredMusic;
     // While on, the music is at most `loweredMusic`, whatever its level (What sound's
     // round sound).
     static void setMusicUnderSound(bool on);
@@ -91,14 +94,21 @@ signals:
     void started();
 
 private:
-    void deliverFinished();
-    friend struct AudioEvents;
+    void outputFinished() override;
 
     QString fileName_;
     QString openFile_;
     Kind kind_ = Kind::None;
     int mixerChannel_;
+    void raiseMusic();
+
     Mix_Chunk* chunk_ = nullptr;
+    // What plays on the mixer channel: the chunk, or a copy of it led in by silence until
+    // the music, on its own output, is down.
+    Mix_Chunk* played_ = nullptr;
+    QByteArray ledIn_;
+    std::unique_ptr<Mix_Chunk> ledChunk_;
+    bool lowersMusic_ = false;
     QByteArray musicBytes_;
     QElapsedTimer started_;
 };

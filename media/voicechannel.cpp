@@ -42,6 +42,7 @@ void VoiceChannel::release() {
 }
 
 VoiceChannel::VoiceChannel() : channel_(new SoundChannel(this)) {
+    channel_->setLowersMusic(true);
     connect(channel_, &SoundChannel::finished, this, &VoiceChannel::finishedOne);
 }
 

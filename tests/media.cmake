@@ -16,9 +16,12 @@ add_test(NAME tst_soundchannel_server
 set_tests_properties(tst_soundchannel_server PROPERTIES TIMEOUT 120 ENVIRONMENT
     "QT_QPA_PLATFORM=offscreen;${VELLORIN_TEST_LOCALE};${VELLORIN_TEST_CONFIG}")
 # Heard from outside, on the card's monitor: the level of a sound after the output rested,
-# and the music with the sounds never past full scale, on two streams the server adds.
+# the music with the sounds never past full scale, on two streams the server adds, and the
+# music stepping aside under the voice, and back when it is cut, though its own output is
+# heard long after it renders.
 add_test(NAME tst_soundoutput_server
     COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/with-sound-server.sh $<TARGET_FILE:tst_soundoutput>
-        levelAfterRest musicAndSoundsNeverClip)
+        levelAfterRest musicAndSoundsNeverClip musicFollowsTheVoice
+        musicReturnsWhenTheVoiceIsCut)
 set_tests_properties(tst_soundoutput_server PROPERTIES TIMEOUT 120 ENVIRONMENT
     "QT_QPA_PLATFORM=offscreen;SOUND_SERVER_RATE=22050;${VELLORIN_TEST_LOCALE};${VELLORIN_TEST_CONFIG}")

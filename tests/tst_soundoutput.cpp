@@ -247,7 +247,56 @@ private slots:
                                  .arg((down - from) * 10)
                                  .arg((up - to) * 10);
         qInfo("%s", qPrintable(when));
-        QVERIFY2(down - from <= 3 && up - to <= 3, qPrintable(when));
+        // Never late by more than 30 ms; a little early is not heard, the voice being
+        // louder, but the music must not leave or come back long before the voice does
+        // (the server's own latency for the short output grows on a loaded machine).
+        QVERIFY2(down - from >= -6 && down - from <= 3 && up - to >= -6 && up - to <= 3,
+                 qPrintable(when));
+    }
+
+    // A voice cut short lets the music back where it is cut, not where it would have ended.
+    void musicReturnsWhenTheVoiceIsCut() {
+        const QString name = writeMidi(QStringLiteral("flute.mid"), "00c049"
+                                                                    "00903964"
+                                                                    "ad00803900"
+                                                                    "00ff2f00");
+        QVERIFY(!name.isEmpty());
+        const QString voiceFile = dir.filePath(QStringLiteral("long.wav"));
+        {
+            QFile f(voiceFile);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(sineWave(2000, 3675));
+        }
+        SoundChannel music;
+        music.setFileName(name);
+        music.Open();
+        music.Play();
+        QTest::qWait(1200);
+        const qint64 start = written();
+        QTest::qWait(400);
+        VoiceChannel::instance().say({voiceFile});
+        QVERIFY(VoiceChannel::instance().isSpeaking());
+        QTest::qWait(700);
+        VoiceChannel::instance().stop();
+        QTest::qWait(800);
+        const Stretches heard(leftAfter(start));
+        music.Close();
+        VoiceChannel::release();
+        const int from = heard.voiceFrom();
+        const int to = heard.voiceTo();
+        QVERIFY2(from > 20 && to > from + 20 && to < from + 100,
+                 qPrintable(QStringLiteral("voice %1-%2").arg(from).arg(to)));
+        const double full = heard.musicBetween(from - 30, from - 3);
+        QVERIFY2(full > 300, qPrintable(QString::number(full)));
+        int up = to - 10;
+        while (up < heard.music.size() && heard.music[up] < full * 0.75)
+            ++up;
+        const QString when = QStringLiteral("music up %1 ms after the cut").arg((up - to) * 10);
+        qInfo("%s", qPrintable(when));
+        // On its own output, what was already taken lowered is heard lowered: at most about
+        // a block and a half (280 ms at 22,050 Hz); never the 2 s the voice would have had.
+        QVERIFY2(up - to >= -3 && up - to <= (SoundChannel::outputs().musicOwn ? 32 : 3),
+                 qPrintable(when));
     }
 
     // The second piece needs an instrument the first does not: the soundfont is read again.
