@@ -65,6 +65,11 @@ struct PackFolder {
     }
 };
 
+QByteArray fileBytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
 bool own(int item) {
     return item > voicekey::ownBase;
 }
@@ -318,6 +323,85 @@ private slots:
                  qPrintable(reports->reports.first()));
         reports->reports.clear();
         QCOMPARE(pack.listing(), before);
+    }
+
+    // Hundreds of rows that cannot be used are one line of the first round's report, which
+    // counts them and names a few; the round is dealt from the things that can be.
+    void manyBadRowsAreCounted_data() {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("said");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("no picture") << "nofile"
+                                    << "300 of the pack's files are missing"
+                                    << "images/wit/4.gif";
+        QTest::newRow("no word") << "noword"
+                                 << "has no word for 300 of its things"
+                                 << "data.mdb";
+    }
+    void manyBadRowsAreCounted() {
+        QFETCH(QString, fault);
+        QFETCH(QString, said);
+        QFETCH(QString, named);
+        PackFolder pack;
+        pack.things(3);
+        QString sql = QStringLiteral("create table wit (wit_path integer primary key, wit_name "
+                                     "text not null);\ncreate table ws (ws_path integer primary "
+                                     "key, ws_name text not null);\n");
+        for (int k = 1; k <= 303; ++k) {
+            const bool bad = k > 3;
+            sql +=
+                QStringLiteral("insert into wit values (%1, '%2');\n")
+                    .arg(k)
+                    .arg(bad && fault == u"noword" ? QString() : QStringLiteral("nana %1").arg(k));
+            if (bad && fault == u"noword")
+                pack.write(QStringLiteral("images/wit/%1.gif").arg(k),
+                           fileBytes(pack.path(QStringLiteral("images/wit/1.gif"))));
+        }
+        pack.words(sql);
+        play(pack, false);
+        FixedClock clock(40);
+        Tform_wit form;
+        form.show(); // its first round
+        QTRY_COMPARE(reports->reports.size(), 1);
+        const QString report = reports->takeOne();
+        QVERIFY2(report.contains(said), qPrintable(report));
+        QVERIFY2(report.contains(pack.path(named)), qPrintable(report));
+        QVERIFY2(report.size() < 1000, qPrintable(report));
+        for (int s = 0; s < 10; ++s) {
+            clock.set(41 + s);
+            form.ResetRound();
+            QCOMPARE(failure([&] { form.StartRound(); }), QStringLiteral("(no error)"));
+            QVERIFY(own(form.item()) && form.item() <= voicekey::ownThing(3));
+            QVERIFY(form.gif_ti[form.answer() - 1]->isVisible());
+        }
+    }
+
+    // A pack's files are checked as its things are drawn: of hundreds of damaged pictures,
+    // the first round reports only the few it came upon, and deals around them.
+    void damageIsFoundWhereTheRoundLooks() {
+        PackFolder pack;
+        pack.things(3);
+        QString sql = QStringLiteral("create table wit (wit_path integer primary key, wit_name "
+                                     "text not null);\ncreate table ws (ws_path integer primary "
+                                     "key, ws_name text not null);\n");
+        for (int k = 1; k <= 303; ++k) {
+            sql += QStringLiteral("insert into wit values (%1, 'nana %1');\n").arg(k);
+            if (k > 3)
+                pack.write(QStringLiteral("images/wit/%1.gif").arg(k), "not a picture");
+        }
+        pack.words(sql);
+        play(pack, true);
+        FixedClock clock(70);
+        Tform_wit form;
+        form.show(); // its first round
+        QTRY_COMPARE(reports->reports.size(), 1);
+        const QString report = reports->takeOne();
+        const qsizetype damaged = report.count(QStringLiteral("not a picture the game can show"));
+        QVERIFY2(damaged > 0 && damaged < 30, qPrintable(QString::number(damaged)));
+        for (int k = 0; k < 3; ++k) {
+            QVERIFY(form.gif_ti[k]->isVisible());
+            QVERIFY(!form.gif_ti[k]->framePixmap().isNull());
+        }
     }
 
     // A word is text: markup in it is shown as the family typed it.
