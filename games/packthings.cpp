@@ -12,11 +12,12 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QDirIterator>
 #include <QFileInfo>
 #include <QHash>
 #include <QSet>
 #include <QThreadPool>
+#include <filesystem>
+#include <system_error>
 
 namespace {
 // A pack may hold thousands of things and a round shows three: its words are read when it
@@ -53,17 +54,25 @@ QString pathOf(ContentTable table, int key) {
     return table == ContentTable::wit ? packPicture(key) : packSound(key);
 }
 
-// The names in the folder of the table's files, read once: a listing costs far less than
-// looking for each file.
-QSet<QString> filesIn(ContentTable table) {
-    const QString folder = QFileInfo(pathOf(table, 1)).path();
-    QSet<QString> names;
-    QDirIterator it(folder, QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
-    while (it.hasNext()) {
-        it.next();
-        names.insert(it.fileName());
+// The keys of the table's files in its folder ("12.gif" is 12), read once: a listing costs
+// far less than looking for each file, and the standard library's less than Qt's.
+QSet<int> filesIn(ContentTable table) {
+    const QString path = pathOf(table, 1);
+    const QString folder = QFileInfo(path).path();
+    const QString suffix = u'.' + QFileInfo(path).suffix();
+    QSet<int> keys;
+    std::error_code error;
+    std::filesystem::directory_iterator it(QFile::encodeName(folder).toStdString(), error);
+    for (; !error && it != std::filesystem::directory_iterator(); it.increment(error)) {
+        const QString name = QString::fromStdU16String(it->path().filename().u16string());
+        if (!name.endsWith(suffix))
+            continue;
+        bool number = false;
+        const int key = QStringView(name).chopped(suffix.size()).toInt(&number);
+        if (number && QString::number(key) + suffix == name)
+            keys.insert(key);
     }
-    return names;
+    return keys;
 }
 
 // Many rows with one fault are one line, naming the first few.
@@ -110,9 +119,7 @@ Catalogue read(ContentTable table) {
         TADODataSet set;
         set.setDatabase(packWords());
         const QList<std::pair<int, QString>> rows = set.rows(table);
-        const QSet<QString> files = filesIn(table);
-        const QString suffix =
-            table == ContentTable::wit ? QStringLiteral(".gif") : QStringLiteral(".wav");
+        const QSet<int> files = filesIn(table);
         QList<int> noWord;
         QList<int> noFile;
         c.items.reserve(rows.size());
@@ -124,7 +131,7 @@ Catalogue read(ContentTable table) {
                 noWord << key;
                 continue;
             }
-            if (!files.contains(QString::number(key) + suffix)) {
+            if (!files.contains(key)) {
                 noFile << key;
                 continue;
             }
