@@ -404,6 +404,48 @@ private slots:
         }
     }
 
+    // The sample pack, as a build or a package ships it, is found beside the program when
+    // no data folder holds it, and plays both games alone: its pictures and its sounds.
+    void theSamplePackAlone() {
+        QTemporaryDir none;
+        qputenv("XDG_DATA_HOME", QFile::encodeName(none.path()));
+        qputenv("XDG_DATA_DIRS", QFile::encodeName(none.path()));
+        QString why;
+        Pack sample = findPack(QStringLiteral("sample"), &why);
+        qunsetenv("XDG_DATA_HOME");
+        qunsetenv("XDG_DATA_DIRS");
+        QVERIFY2(why.isEmpty(), qPrintable(why));
+        QCOMPARE(sample.folder,
+                 QFileInfo(content->path(QStringLiteral("packs/sample"))).absoluteFilePath());
+        QCOMPARE(sample.language, QStringLiteral("en"));
+        sample.withBuiltin = false;
+        setCurrentPack(sample);
+        FixedClock clock(0);
+        Tform_ws sounds;
+        sounds.show();
+        QSet<int> heard;
+        for (int s = 0; s < 30; ++s) {
+            clock.set(600 + s);
+            sounds.ResetRound();
+            sounds.StartRound();
+            QVERIFY(own(sounds.sound()) && own(sounds.other1()));
+            QCOMPARE(sounds.mplay_ws->openFile(),
+                     sample.folder + QStringLiteral("/sound/whatsound/%1.wav")
+                                         .arg(sounds.sound() - voicekey::ownBase));
+            heard << sounds.sound();
+        }
+        QCOMPARE(heard.size(), 6);
+        Tform_wit pictures;
+        pictures.show();
+        for (int s = 0; s < 10; ++s) {
+            clock.set(700 + s);
+            pictures.ResetRound();
+            pictures.StartRound();
+            QVERIFY(own(pictures.item()));
+        }
+        QVERIFY2(reports->reports.isEmpty(), qPrintable(reports->reports.join(u'\n')));
+    }
+
     // A word is text: markup in it is shown as the family typed it.
     void markupInAWordIsText() {
         PackFolder pack;
