@@ -446,6 +446,80 @@ private slots:
         QVERIFY2(reports->reports.isEmpty(), qPrintable(reports->reports.join(u'\n')));
     }
 
+    // The longest word Vellorin for parents accepts, 40 characters, is shown whole in its
+    // place in both games that show a family's words: inside the window, clear of the
+    // pictures, the caption and the other words.
+    void longWordsShowWhole_data() {
+        QTest::addColumn<QString>("word");
+        QTest::newRow("words") << QStringLiteral("Grandma's big red fire engine and ladder");
+        QTest::newRow("one word") << QStringLiteral("Abracadabrapocketfulofmarshmallowsandjam");
+        QTest::newRow("wide letters") << QString(40, u'W');
+        QTest::newRow("short, as before") << QStringLiteral("cat");
+    }
+    void longWordsShowWhole() {
+        QFETCH(QString, word);
+        QCOMPARE_LE(word.size(), 40);
+        PackFolder pack;
+        pack.things(3);
+        QString sql = QStringLiteral("create table wit (wit_path integer primary key, wit_name "
+                                     "text not null);\ncreate table ws (ws_path integer primary "
+                                     "key, ws_name text not null);\n");
+        QString quoted = word;
+        quoted.replace(u'\'', QStringLiteral("''"));
+        for (int k = 1; k <= 3; ++k)
+            sql += QStringLiteral("insert into wit values (%1, '%2');\ninsert into ws values (%1, "
+                                  "'%2');\n")
+                       .arg(k)
+                       .arg(quoted);
+        pack.words(sql);
+        play(pack, false);
+        // The text takes no more room than its label has.
+        const auto whole = [](const QLabel* label) {
+            const QRect room = label->contentsRect();
+            const QRect used = QFontMetrics(label->font())
+                                   .boundingRect(room,
+                                                 int(label->alignment()) |
+                                                     (label->wordWrap() ? Qt::TextWordWrap : 0),
+                                                 label->text());
+            return room.contains(used);
+        };
+        Tform_wit wit;
+        wit.show();
+        // Broken where it must be, the label's text is still the word.
+        const auto shown = [](const QLabel* l) { return QString(l->text()).remove(QChar(0x200B)); };
+        QTRY_COMPARE(shown(wit.label_wit), word);
+        QCOMPARE(wit.gif_ti[wit.answer() - 1]->accessibleName(), word);
+        const QRect window = wit.rect();
+        const QRect label = wit.label_wit->geometry();
+        QVERIFY2(whole(wit.label_wit), qPrintable(QString::number(wit.label_wit->width())));
+        QVERIFY(window.contains(label));
+        for (TAniGIF* g : wit.gif_ti)
+            QVERIFY(!label.intersects(g->geometry()));
+        for (const QWidget* w :
+             QList<const QWidget*>{wit.Label1, wit.button_hear, wit.button_exit, wit.button_again})
+            QVERIFY(!label.intersects(w->geometry()));
+        if (word.size() < 10) // a short word is drawn as it always was
+            QCOMPARE(wit.label_wit->font().pixelSize(), 32);
+
+        Tform_ws ws;
+        ws.show();
+        QTRY_COMPARE(shown(ws.label_t[ws.answer() - 1]), word);
+        for (int k = 0; k < 3; ++k) {
+            const QLabel* l = ws.label_t[k];
+            QVERIFY2(whole(l), qPrintable(QString::number(l->font().pixelSize())));
+            QVERIFY(ws.rect().contains(l->geometry()));
+            for (const QWidget* w : QList<const QWidget*>{ws.Label1, ws.Label2, ws.gif_yx})
+                QVERIFY(!l->geometry().intersects(w->geometry()));
+            for (int j = k + 1; j < 3; ++j)
+                QVERIFY(!l->geometry().intersects(ws.label_t[j]->geometry()));
+            if (word.size() < 10) {
+                QCOMPARE(l->font().pixelSize(), 32);
+                QCOMPARE(l->size(), QSize(169, 37));
+            }
+        }
+        QVERIFY2(reports->reports.isEmpty(), qPrintable(reports->reports.join(u'\n')));
+    }
+
     // A word is text: markup in it is shown as the family typed it.
     void markupInAWordIsText() {
         PackFolder pack;
