@@ -113,9 +113,9 @@ void Tform_wit::StartRound() {
     if (shown == 3)
         other2 = pool.draw(QList<int>(tried) << other1, false);
     label_wit->setText(word);
-    // Whole in the room above the pictures, left of the again and hear buttons, however long
-    // a family's word is.
-    const QSize used = fitWord(label_wit, 32, QSize(272, 88));
+    // Growing to the right as far as the window goes, above the pictures and the hear
+    // button: a family's long word is wrapped or made smaller there, and shown whole.
+    const QSize used = fitWord(label_wit, 32, QSize(400, 68));
     if (label_wit->wordWrap())
         label_wit->resize(used);
     else
