@@ -29,6 +29,8 @@ struct Catalogue {
     QList<int> items;
     QHash<int, bool> usable; // the things checked so far
     QStringList problems;    // what was left out as the pack was read
+    int damagedNamed = 0;    // damaged files found as things were drawn, said by name
+    int damagedUnsaid = 0;   // and found since, beyond those: said as a count
     bool databaseRead = false;
     bool told = false;
 };
@@ -183,6 +185,12 @@ ThingPool::ThingPool(ContentTable table, int builtin, int shown, QStringList* pr
     if (!builtinToo_)
         for (qsizetype i = 0; i < own_.size() && n < shown; ++i)
             n += usable(own_.at(i)) ? 1 : 0;
+    if (c.damagedUnsaid > 0) {
+        *problems << QCoreApplication::translate(
+            "Pack", "%n more of the pack's files cannot be used; their things are left out",
+            nullptr, c.damagedUnsaid);
+        c.damagedUnsaid = 0;
+    }
     // A pack whose database cannot be read is said as that alone.
     if (!builtinToo_ && n < shown && !c.databaseRead) {
         own_.clear();
@@ -210,8 +218,13 @@ bool ThingPool::usable(int item) const {
     if (found != c.usable.constEnd())
         return *found;
     const QString problem = fileProblem(table_, item - voicekey::ownBase);
-    if (!problem.isEmpty())
+    // A few are named; a pack mostly damaged is counted, at the next round.
+    if (!problem.isEmpty() && c.damagedNamed < namedRows) {
+        ++c.damagedNamed;
         tellOnce(problems_, problem);
+    } else if (!problem.isEmpty()) {
+        ++c.damagedUnsaid;
+    }
     c.usable.insert(item, problem.isEmpty());
     return problem.isEmpty();
 }

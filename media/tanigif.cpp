@@ -264,7 +264,8 @@ void TAniGIF::ReadGIF(const QString& path) {
 }
 
 QString TAniGIF::pictureProblem(const QString& path, bool decode) {
-    // The first frame decoded as loadGIF decodes it, with nothing drawn.
+    // The first frame decoded as loadGIF decodes it, with nothing drawn; or, for a pack's
+    // thing checked as a round draws it, only its size and frames, as it is decoded when shown.
     std::shared_ptr<GifPicture> picture = GifPicture::open(path);
     if (decode)
         picture->decodeFirst();

@@ -404,6 +404,35 @@ private slots:
         }
     }
 
+    // Played alone, a pack whose files are nearly all damaged is searched for a round's
+    // worth of good things; what it came upon is named for a few and counted for the rest.
+    void aMostlyDamagedPackAlone() {
+        PackFolder pack;
+        pack.things(3);
+        QString sql = QStringLiteral("create table wit (wit_path integer primary key, wit_name "
+                                     "text not null);\ncreate table ws (ws_path integer primary "
+                                     "key, ws_name text not null);\n");
+        for (int k = 1; k <= 303; ++k) {
+            sql += QStringLiteral("insert into wit values (%1, 'nana %1');\n").arg(k);
+            pack.write(QStringLiteral("images/wit/%1.gif").arg(k),
+                       k > 300 ? fileBytes(contentRoot() + QStringLiteral("/images/wit/12.gif"))
+                               : QByteArray("not a picture"));
+        }
+        pack.words(sql);
+        play(pack, false);
+        FixedClock clock(90);
+        Tform_wit form;
+        form.show(); // its first round
+        QTRY_COMPARE(reports->reports.size(), 1);
+        const QString report = reports->takeOne();
+        QCOMPARE(report.count(QStringLiteral("not a picture the game can show")), 3);
+        QVERIFY2(report.contains(QStringLiteral("297 more of the pack's files cannot be used")),
+                 qPrintable(report));
+        QVERIFY2(report.size() < 2000, qPrintable(report));
+        QVERIFY(form.item() > voicekey::ownThing(300));
+        QVERIFY(form.gif_ti[form.answer() - 1]->isVisible());
+    }
+
     // The sample pack, as a build or a package ships it, is found beside the program when
     // no data folder holds it, and plays both games alone: its pictures and its sounds.
     void theSamplePackAlone() {
@@ -495,8 +524,8 @@ private slots:
         QVERIFY(window.contains(label));
         for (TAniGIF* g : wit.gif_ti)
             QVERIFY(!label.intersects(g->geometry()));
-        for (const QWidget* w :
-             QList<const QWidget*>{wit.Label1, wit.button_hear, wit.button_exit, wit.button_again})
+        // The again button comes once the round is won, over the word's row as it always has.
+        for (const QWidget* w : QList<const QWidget*>{wit.Label1, wit.button_hear, wit.button_exit})
             QVERIFY(!label.intersects(w->geometry()));
         if (word.size() < 10) // a short word is drawn as it always was
             QCOMPARE(wit.label_wit->font().pixelSize(), 32);
