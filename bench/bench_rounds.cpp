@@ -9,6 +9,7 @@
 #include "level.h"
 #include "pack.h"
 #include "packthings.h"
+#include "platformerror.h"
 #include "random.h"
 #include "sacform.h"
 #include "settings.h"
@@ -24,7 +25,10 @@
 #include <QTemporaryDir>
 #include <QThreadPool>
 #include <benchmark/benchmark.h>
+#include <map>
+#include <memory>
 #include <string>
+#include <unistd.h>
 
 namespace {
 // Whether a window plays at the levels it was made with.
@@ -187,6 +191,76 @@ template <typename Form> void roundFromAPack(benchmark::State& state) {
     setCurrentPack({});
 }
 
+// A pack of `n` things for What is this, made once for each size: each picture a copy of
+// one of the game's own or, without pictures, rows alone (every one of them left out).
+struct SizedPack {
+    QTemporaryDir dir;
+    SizedPack(int n, bool pictures) {
+        QString sql = QStringLiteral("create table wit (wit_path integer primary key, wit_name "
+                                     "text not null); create table ws (ws_path integer "
+                                     "primary key, ws_name text not null);");
+        QDir().mkpath(dir.path() + QStringLiteral("/images/wit"));
+        for (int k = 1; k <= n; ++k) {
+            if (pictures)
+                QFile::copy(contentpath::witPicture(QString::number(1 + k % 50)),
+                            dir.path() + QStringLiteral("/images/wit/%1.gif").arg(k));
+            sql += QStringLiteral("insert into wit values (%1, 'thing %1');").arg(k);
+        }
+        writeDatabase(sql.toStdString(), readSettings().databasePassword.toStdString(),
+                      (dir.path() + QStringLiteral("/data.mdb")).toStdString());
+    }
+};
+
+// Resident memory, in kB.
+long residentKb() {
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields[1].toLong() * (sysconf(_SC_PAGESIZE) / 1024) : 0;
+}
+
+// The first round of What is this with a pack of 50, 1,000 or 10,000 things just opened
+// (its database opened in the background first, as at start), mixed with the game's own;
+// against round/whatisthis/choices:3 without a pack. The counter: resident memory after
+// that round over before the pack was set, the largest of the iterations.
+void firstRoundOfASizedPack(benchmark::State& state) {
+    const int n = int(state.range(0));
+    const bool pictures = state.range(1) != 0;
+    static std::map<std::pair<int, bool>, std::unique_ptr<SizedPack>> made;
+    auto& pack = made[{n, pictures}];
+    if (!pack)
+        pack = std::make_unique<SizedPack>(n, pictures);
+    Tform_wit form;
+    form.show();
+    std::int64_t second = 1'765'000'000;
+    long grown = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        setCurrentPack({});
+        form.ResetRound();
+        form.StartRound();
+        const long before = residentKb();
+        setCurrentPack({pack->dir.path(), QStringLiteral("bench"), QStringLiteral("en"), true});
+        ThingPool::openEarly();
+        QThreadPool::globalInstance()->waitForDone();
+        setSecondsClock([s = ++second] { return s; });
+        state.ResumeTiming();
+        form.ResetRound();
+        try {
+            form.StartRound();
+        } catch (const PlatformError&) {
+            // Rows without pictures are reported; the round is dealt all the same.
+        }
+        state.PauseTiming();
+        grown = std::max(grown, residentKb() - before);
+        setCurrentPack({});
+        state.ResumeTiming();
+    }
+    setSecondsClock({});
+    state.counters["resident_grown_kB"] = double(grown);
+}
+
 void openSound(benchmark::State& state, const char* name) {
     SoundChannel c;
     c.setFileName(QString::fromLatin1(name));
@@ -218,6 +292,11 @@ BENCHMARK_TEMPLATE(firstRoundFromAPack, Tform_ws)
     ->Arg(0)
     ->Arg(1)
     ->Iterations(20)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(firstRoundOfASizedPack)
+    ->ArgsProduct({{50, 1000, 10000}, {1, 0}})
+    ->ArgNames({"things", "pictures"})
+    ->Iterations(10)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(roundFromAPack, Tform_wit)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK_TEMPLATE(roundFromAPack, Tform_ws)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);

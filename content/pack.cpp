@@ -3,6 +3,7 @@
 #include "pack.h"
 
 #include "contentfile.h"
+#include "contentroot.h"
 #include "language.h"
 
 #include <QCoreApplication>
@@ -13,6 +14,20 @@
 
 namespace {
 Pack current;
+int serial = 0;
+
+// Where packs are looked for, the user's first, then every user's; last the program's own
+// folder, where a build keeps the sample pack (an installed copy has none there).
+QStringList packPlaces() {
+    QStringList places;
+    for (const QString& dir :
+         QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation))
+        places << dir + QStringLiteral("/vellorin/packs");
+    const QString own = contentRoot() + QStringLiteral("/packs");
+    if (QFileInfo(own).isDir() && !places.contains(own))
+        places << own;
+    return places;
+}
 
 // pack.ini: [pack] name=..., language=... . Small, and read with the settings' limit.
 // Why it cannot be read, when it is there but cannot.
@@ -54,10 +69,7 @@ bool isPackName(const QString& name) {
 }
 
 Pack findPack(const QString& name, QString* why) {
-    QStringList places;
-    for (const QString& dir :
-         QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation))
-        places << dir + QStringLiteral("/vellorin/packs");
+    const QStringList places = packPlaces();
     if (isPackName(name)) {
         for (const QString& place : std::as_const(places)) {
             const QFileInfo info(place + u'/' + name);
@@ -85,9 +97,8 @@ Pack findPack(const QString& name, QString* why) {
 QList<Pack> availablePacks() {
     QList<Pack> packs;
     QStringList names;
-    for (const QString& dir :
-         QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation)) {
-        const QDir place(dir + QStringLiteral("/vellorin/packs"));
+    for (const QString& dir : packPlaces()) {
+        const QDir place(dir);
         for (const QFileInfo& info :
              place.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
             if (info.isSymLink() || !isPackName(info.fileName()) || names.contains(info.fileName()))
@@ -103,6 +114,11 @@ QList<Pack> availablePacks() {
 
 void setCurrentPack(const Pack& pack) {
     current = pack;
+    ++serial;
+}
+
+int currentPackSerial() {
+    return serial;
 }
 
 const Pack& currentPack() {

@@ -31,6 +31,9 @@ QList<Pack> availablePacks();
 // The pack the game plays with; an empty folder for none. Set once at start.
 void setCurrentPack(const Pack& pack);
 const Pack& currentPack();
+// Counts the packs set: what was read of one is read again once another, or the same
+// again, is set.
+int currentPackSerial();
 
 // The pack's own things, by the key in its data.mdb, and that database.
 QString packWords();

@@ -14,7 +14,8 @@ class ThingPool {
 public:
     // For one round showing `shown` things. What cannot be used in the pack (a damaged file,
     // too few things for a pack played alone) is added to `problems`, each once in the run;
-    // the round is then dealt from what can be.
+    // the round is then dealt from what can be. `problems` must outlast the pool: files are
+    // checked as things are drawn.
     ThingPool(ContentTable table, int builtin, int shown, QStringList* problems);
 
     // A thing not in `excluded`, or 0 when none is left. Without a pack, exactly as the game
@@ -30,8 +31,13 @@ public:
     static QString ownWord(ContentTable table, int item);
 
 private:
+    // Whether a thing's file can be used, checked the first time it is drawn; what cannot
+    // be used is added to the round's problems.
+    bool usable(int item) const;
+
     ContentTable table_;
     int builtin_;
     bool builtinToo_ = true;
     QList<int> own_;
+    QStringList* problems_;
 };

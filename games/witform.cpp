@@ -10,6 +10,7 @@
 #include "random.h"
 #include "restwatcher.h"
 #include "speech.h"
+#include "wordfit.h"
 
 #include <QGuiApplication>
 
@@ -112,7 +113,13 @@ void Tform_wit::StartRound() {
     if (shown == 3)
         other2 = pool.draw(QList<int>(tried) << other1, false);
     label_wit->setText(word);
-    label_wit->adjustSize();
+    // Growing to the right as far as the window goes, above the pictures and the hear
+    // button: a family's long word is wrapped or made smaller there, and shown whole.
+    const QSize used = fitWord(label_wit, 32, QSize(400, 68));
+    if (label_wit->wordWrap())
+        label_wit->resize(used);
+    else
+        label_wit->adjustSize();
     setPrompt(voicekey::whatIsThisQuestion(item_));
     setQuestion(word);
     // The others in order of position. Both are loaded even when one fails, so no
@@ -147,8 +154,7 @@ void Tform_wit::StartRound() {
     for (int k = 1; k <= 3; ++k)
         shownKeys_[k - 1] = k <= shown ? items[k - 1] : 0;
     for (int k = 1; k <= shown; ++k)
-        gif_ti[k - 1]->setAccessibleName(k == answer_ ? label_wit->text()
-                                                      : otherWord(items[k - 1], failures));
+        gif_ti[k - 1]->setAccessibleName(k == answer_ ? word : otherWord(items[k - 1], failures));
     if (!failures.isEmpty())
         throw PlatformError(failures.join(QStringLiteral("; ")));
 }

@@ -13,8 +13,10 @@
 #include "restwatcher.h"
 #include "speech.h"
 #include "voicechannel.h"
+#include "wordfit.h"
 
 #include <QEvent>
+#include <algorithm>
 
 Tform_ws::Tform_ws(QWidget* parent)
     : GameForm({QT_TRANSLATE_NOOP("GameForm", "What sound"), QColor(Qt::white),
@@ -170,6 +172,9 @@ void Tform_ws::StartRound() {
         const bool offered = k < shown && read3[answer_ - 1][k];
         label_t[k]->setText(offered ? texts[answer_ - 1][k] : QString());
         labelKeys_[k] = offered ? keys[answer_ - 1][k] : 0;
+        // Whole in its place, above the window's caption, however long a family's word is.
+        const QSize used = fitWord(label_t[k], 32, QSize(169, 430 - label_t[k]->y()));
+        label_t[k]->resize(169, std::max(37, used.height()));
         if (!offered)
             label_t[k]->hide();
     }
@@ -182,7 +187,8 @@ void Tform_ws::StartRound() {
             labelKeys_[k] > 0 ? contentpath::whatSoundPicture(labelKeys_[k]) : QString();
         const QString problem = path.isEmpty() ? QString() : picture->loadGIF(path);
         pictureRead_[k] = !path.isEmpty() && problem.isEmpty();
-        picture->setAccessibleName(label_t[k]->text());
+        // The word itself, not where its label breaks it.
+        picture->setAccessibleName(labelKeys_[k] > 0 ? texts[answer_ - 1][k] : QString());
         picture->setVisible(label_t[k]->isVisibleTo(this) && pictureRead_[k]);
         if (!problem.isEmpty())
             addProblemOnce(failures, problem);

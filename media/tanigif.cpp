@@ -80,6 +80,10 @@ struct GifPicture {
     bool tooLarge = false;
     QString problem; // why the file could not be read, when it could not
     qreal ratio = 1; // device pixels per pixel: 2 for a picture of twice the size
+    QSize canvas;
+    // The largest it is drawn at, in device pixels: a larger picture is decoded at that
+    // size, frame by frame, so a photo of millions of pixels holds only what is seen.
+    QSize drawnAt;
 
     static std::shared_ptr<GifPicture> open(const QString& path, qreal ratio = 1);
     // The picture at the screen's resolution, or the file itself when that one is
@@ -89,7 +93,15 @@ struct GifPicture {
     QPixmap frame(int i);
     void decodeFirst();
     void decodeAll();
+    void scaleAsDrawn(QImageReader& reader) const;
 };
+
+void GifPicture::scaleAsDrawn(QImageReader& reader) const {
+    if (drawnAt.isEmpty() || canvas.isEmpty() ||
+        (canvas.width() <= drawnAt.width() && canvas.height() <= drawnAt.height()))
+        return;
+    reader.setScaledSize(canvas.scaled(drawnAt, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)));
+}
 
 std::shared_ptr<GifPicture> GifPicture::open(const QString& path, qreal ratio) {
     auto p = std::make_shared<GifPicture>();
@@ -111,6 +123,7 @@ std::shared_ptr<GifPicture> GifPicture::open(const QString& path, qreal ratio) {
         return p;
     }
     p->count = count;
+    p->canvas = canvas;
     p->fileDelays = delaysInFile(bytes);
     p->bytes = std::move(bytes);
     return p;
@@ -141,6 +154,7 @@ void GifPicture::decodeFirst() {
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, "gif");
+    scaleAsDrawn(reader);
     const QImage first = reader.read();
     if (first.isNull()) {
         count = 0;
@@ -161,6 +175,7 @@ void GifPicture::decodeAll() {
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, "gif");
+    scaleAsDrawn(reader);
     QList<QPixmap> all;
     QList<int> allDelays;
     while (int(all.size()) < count) {
@@ -247,10 +262,12 @@ void TAniGIF::ReadGIF(const QString& path) {
         throw PlatformError(problem);
 }
 
-QString TAniGIF::pictureProblem(const QString& path) {
-    // The first frame decoded as loadGIF decodes it, with nothing drawn.
+QString TAniGIF::pictureProblem(const QString& path, bool decode) {
+    // The first frame decoded as loadGIF decodes it, with nothing drawn; or, for a pack's
+    // thing checked as a round draws it, only its size and frames, as it is decoded when shown.
     std::shared_ptr<GifPicture> picture = GifPicture::open(path);
-    picture->decodeFirst();
+    if (decode)
+        picture->decodeFirst();
     if (picture->count > 0)
         return {};
     const QString why =
@@ -270,9 +287,12 @@ QString TAniGIF::loadGIF(const QString& path) {
     loaded_ = true;
     // A picture the game loads is decoded now, so a bad file is reported at once; a
     // larger one that will not decode gives way to the picture itself.
+    const QSize drawnAt = size() * devicePixelRatioF();
+    picture_->drawnAt = drawnAt;
     picture_->decodeFirst();
     if (picture_->count == 0 && picture_->ratio > 1) {
         picture_ = GifPicture::open(path);
+        picture_->drawnAt = drawnAt;
         picture_->decodeFirst();
     }
     if (picture_->count == 0) {

@@ -32,8 +32,9 @@ public:
     // The same, returning the message instead of throwing it (empty when all is well),
     // for a caller that loads several pictures and reports them together.
     QString loadGIF(const QString& path);
-    // Why a GIF file cannot be shown, or empty when it can: read and decoded, not drawn.
-    static QString pictureProblem(const QString& path);
+    // Why a GIF file cannot be shown, or empty when it can: read and decoded, not drawn;
+    // without `decode`, read only as far as its size and frames.
+    static QString pictureProblem(const QString& path, bool decode = true);
     // A carried picture drawn scaled to its control's size, when a layout gives it
     // another size than its own.
     void setFitToSize(bool on) { fitToSize_ = on; }

@@ -7,6 +7,7 @@
 #include "microphone.h"
 #include "pack.h"
 #include "packwriter.h"
+#include "picturemaker.h"
 #include "recording.h"
 #include "settingswindow.h"
 #include "soundchannel.h"
@@ -387,6 +388,8 @@ QImage PackPages::readPicture(const QString& path, QString* why) {
         return {};
     }
     QImageReader::setAllocationLimit(pictureMegabytes);
+    if (const QSize kept = picturemaker::readSize(size); kept != size)
+        reader.setScaledSize(kept);
     const QImage image = reader.read();
     if (image.isNull()) {
         *why = tr("%1 cannot be read as a picture (%2).").arg(path, reader.errorString());

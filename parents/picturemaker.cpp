@@ -127,6 +127,12 @@ QImage overWhite(const QImage& image, const QRect& square, int pixels) {
 }
 } // namespace
 
+QSize readSize(const QSize& photo) {
+    if (photo.isEmpty() || std::min(photo.width(), photo.height()) <= readSide)
+        return photo;
+    return photo.scaled(readSide, readSide, Qt::KeepAspectRatioByExpanding);
+}
+
 QRect keptSquare(const QSize& image, const QRect& square) {
     const QRect on = square.normalized().intersected(QRect(QPoint(0, 0), image));
     if (on.isEmpty())

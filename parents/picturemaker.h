@@ -15,6 +15,14 @@ namespace picturemaker {
 // The picture's side at the game's own scale; the sharp one (@2x) is twice that.
 inline constexpr int side = 100;
 
+// The largest the game draws a pack's picture is its sharp one, twice `side` a side, at
+// scale 2 and above (scale 4 draws that one larger). A photo is read with its shorter side
+// at most four times that, so a square of a quarter of it still fills the sharp picture,
+// and a photo of millions of pixels is never held whole.
+inline constexpr int readSide = 4 * 2 * side;
+// The size a photo of `photo` pixels is read at: its own, or scaled down to `readSide`.
+QSize readSize(const QSize& photo);
+
 // The part of the image kept: `square` clamped to the image, and of what is left the
 // largest square about its centre. Empty when nothing of it is on the image.
 QRect keptSquare(const QSize& image, const QRect& square);

@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Vellorin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // makesamplepack <content root> <data folder>: makes the sample pack shipped to show families
-// what a pack is, with the parents' program's own pack writer: six farm animals drawn for
-// What sound, each a picture for What is this with its word said in the game's voice.
+// what a pack is, with the parents' program's own pack writer: six farm animals, each a
+// picture for What is this and its call for What sound, with its word said in the game's
+// voice.
 #include "contentroot.h"
 #include "packwriter.h"
 #include "recording.h"
@@ -60,6 +61,21 @@ int main(int argc, char** argv) {
             std::fprintf(
                 stderr, "makesamplepack: %s: %s\n", a.word,
                 qPrintable(why.isEmpty() ? QStringLiteral("its picture or word is missing") : why));
+            return 1;
+        }
+    }
+    // Their calls, so the pack alone plays What sound too.
+    for (const auto& a : animals) {
+        const QByteArray call = fileBytes(root + u'/' + contentpath::whatSound(a.key));
+        const QByteArray said =
+            fileBytes(root + QStringLiteral("/voice/en/whatsound-%1.wav").arg(a.key));
+        QString why;
+        if (call.isEmpty() || said.isEmpty() ||
+            packwriter::addSound(pack, QStringLiteral("en"), call, QString::fromLatin1(a.word),
+                                 said, &why) == 0) {
+            std::fprintf(
+                stderr, "makesamplepack: %s: %s\n", a.word,
+                qPrintable(why.isEmpty() ? QStringLiteral("its sound or word is missing") : why));
             return 1;
         }
     }

@@ -84,7 +84,7 @@ extra=$(ls "$lib" | grep -vxE 'vellorin|vellorin-settings|vellorin\.ini|data\.md
 
 # The sample pack, for every user, as the parents' program made it.
 sample=$tmp/root/usr/share/vellorin/packs/sample
-for f in pack.ini data.mdb images/wit/1.gif images/wit/1@2x.gif voice/en/whatisthis-question-own-1.wav; do
+for f in pack.ini data.mdb images/wit/1.gif images/wit/1@2x.gif sound/whatsound/1.wav voice/en/whatisthis-question-own-1.wav; do
     [ -f "$sample/$f" ] || fail "the package lacks the sample pack's $f"
 done
 

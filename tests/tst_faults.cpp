@@ -627,10 +627,23 @@ void TestFaults::markupIsShownAsText() {
     else
         labels << w.form_ws->label_t[0] << w.form_ws->label_t[1] << w.form_ws->label_t[2];
     for (QLabel* l : labels) {
-        QVERIFY(l->text().startsWith(word));
+        // Broken between letters where nothing else fits, it is still the word.
+        QVERIFY(QString(l->text()).remove(QChar(0x200B)).startsWith(word));
         QCOMPARE(l->textFormat(), Qt::PlainText);
-        // Laid out as its letters: as wide as the text, not as a picture and a bold x.
-        QVERIFY(l->sizeHint().width() >= l->fontMetrics().horizontalAdvance(l->text()));
+        // Laid out as its letters: as wide as the text, not as a picture and a bold x; a
+        // text too long for its place as tall as its letters wrapped.
+        if (!l->wordWrap()) {
+            QVERIFY(l->sizeHint().width() >= l->fontMetrics().horizontalAdvance(l->text()));
+        } else {
+            const int letters =
+                l->fontMetrics()
+                    .boundingRect(QRect(0, 0, l->width(), 10000), Qt::TextWordWrap, l->text())
+                    .height();
+            QVERIFY2(qAbs(l->heightForWidth(l->width()) - letters) < l->fontMetrics().height(),
+                     qPrintable(QStringLiteral("%1 against %2")
+                                    .arg(l->heightForWidth(l->width()))
+                                    .arg(letters)));
+        }
     }
     leave(reader);
 }

@@ -23,6 +23,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QProgressBar>
+#include <QPainter>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTimer>
@@ -330,6 +331,33 @@ private slots:
         QVERIFY(!child(p, QStringLiteral("newPicture"))->isVisible());
         const QString text = said(p, QStringLiteral("pictureStatus"));
         QVERIFY2(text.contains(refused) && text.contains(chosen), qPrintable(text));
+    }
+
+    // A photo is held no larger than the sharpest picture made of it needs: its shorter
+    // side at most 800 pixels, four times the sharp picture's, its shape kept.
+    void photoReadScaledDown_data() {
+        QTest::addColumn<QSize>("photo");
+        QTest::addColumn<QSize>("read");
+        QTest::newRow("small") << QSize(300, 200) << QSize(300, 200);
+        QTest::newRow("at the limit") << QSize(1000, 800) << QSize(1000, 800);
+        QTest::newRow("landscape") << QSize(3000, 2000) << QSize(1200, 800);
+        QTest::newRow("portrait") << QSize(1600, 4000) << QSize(800, 2000);
+    }
+    void photoReadScaledDown() {
+        QFETCH(QSize, photo);
+        QFETCH(QSize, read);
+        QImage image(photo, QImage::Format_RGB32);
+        image.fill(Qt::darkGreen);
+        // A red left half: the picture is scaled, not cut.
+        QPainter(&image).fillRect(QRect(0, 0, photo.width() / 2, photo.height()), Qt::red);
+        const QString file = path(QStringLiteral("photo.png"));
+        QVERIFY(image.save(file, "PNG"));
+        QString why;
+        const QImage got = PackPages::readPicture(file, &why);
+        QVERIFY2(why.isEmpty(), qPrintable(why));
+        QCOMPARE(got.size(), read);
+        QCOMPARE(got.pixelColor(read.width() / 4, read.height() / 2), QColor(Qt::red));
+        QCOMPARE(got.pixelColor(3 * read.width() / 4, read.height() / 2), QColor(Qt::darkGreen));
     }
 
     // A word with markup, typed, stays text, in the page and in the pack.

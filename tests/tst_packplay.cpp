@@ -65,6 +65,11 @@ struct PackFolder {
     }
 };
 
+QByteArray fileBytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
 bool own(int item) {
     return item > voicekey::ownBase;
 }
@@ -318,6 +323,230 @@ private slots:
                  qPrintable(reports->reports.first()));
         reports->reports.clear();
         QCOMPARE(pack.listing(), before);
+    }
+
+    // Hundreds of rows that cannot be used are one line of the first round's report, which
+    // counts them and names a few; the round is dealt from the things that can be.
+    void manyBadRowsAreCounted_data() {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("said");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("no picture") << "nofile"
+                                    << "300 of the pack's files are missing"
+                                    << "images/wit/4.gif";
+        QTest::newRow("no word") << "noword"
+                                 << "has no word for 300 of its things"
+                                 << "data.mdb";
+    }
+    void manyBadRowsAreCounted() {
+        QFETCH(QString, fault);
+        QFETCH(QString, said);
+        QFETCH(QString, named);
+        PackFolder pack;
+        pack.things(3);
+        QString sql = QStringLiteral("create table wit (wit_path integer primary key, wit_name "
+                                     "text not null);\ncreate table ws (ws_path integer primary "
+                                     "key, ws_name text not null);\n");
+        for (int k = 1; k <= 303; ++k) {
+            const bool bad = k > 3;
+            sql +=
+                QStringLiteral("insert into wit values (%1, '%2');\n")
+                    .arg(k)
+                    .arg(bad && fault == u"noword" ? QString() : QStringLiteral("nana %1").arg(k));
+            if (bad && fault == u"noword")
+                pack.write(QStringLiteral("images/wit/%1.gif").arg(k),
+                           fileBytes(pack.path(QStringLiteral("images/wit/1.gif"))));
+        }
+        pack.words(sql);
+        play(pack, false);
+        FixedClock clock(40);
+        Tform_wit form;
+        form.show(); // its first round
+        QTRY_COMPARE(reports->reports.size(), 1);
+        const QString report = reports->takeOne();
+        QVERIFY2(report.contains(said), qPrintable(report));
+        QVERIFY2(report.contains(pack.path(named)), qPrintable(report));
+        QVERIFY2(report.size() < 1000, qPrintable(report));
+        for (int s = 0; s < 10; ++s) {
+            clock.set(41 + s);
+            form.ResetRound();
+            QCOMPARE(failure([&] { form.StartRound(); }), QStringLiteral("(no error)"));
+            QVERIFY(own(form.item()) && form.item() <= voicekey::ownThing(3));
+            QVERIFY(form.gif_ti[form.answer() - 1]->isVisible());
+        }
+    }
+
+    // A pack's files are checked as its things are drawn: of hundreds of damaged pictures,
+    // the first round reports only the few it came upon, and deals around them.
+    void damageIsFoundWhereTheRoundLooks() {
+        PackFolder pack;
+        pack.things(3);
+        QString sql = QStringLiteral("create table wit (wit_path integer primary key, wit_name "
+                                     "text not null);\ncreate table ws (ws_path integer primary "
+                                     "key, ws_name text not null);\n");
+        for (int k = 1; k <= 303; ++k) {
+            sql += QStringLiteral("insert into wit values (%1, 'nana %1');\n").arg(k);
+            if (k > 3)
+                pack.write(QStringLiteral("images/wit/%1.gif").arg(k), "not a picture");
+        }
+        pack.words(sql);
+        play(pack, true);
+        FixedClock clock(70);
+        Tform_wit form;
+        form.show(); // its first round
+        QTRY_COMPARE(reports->reports.size(), 1);
+        const QString report = reports->takeOne();
+        const qsizetype damaged = report.count(QStringLiteral("not a picture the game can show"));
+        QVERIFY2(damaged > 0 && damaged < 30, qPrintable(QString::number(damaged)));
+        for (int k = 0; k < 3; ++k) {
+            QVERIFY(form.gif_ti[k]->isVisible());
+            QVERIFY(!form.gif_ti[k]->framePixmap().isNull());
+        }
+    }
+
+    // Played alone, a pack whose files are nearly all damaged is searched for a round's
+    // worth of good things; what it came upon is named for a few and counted for the rest.
+    void aMostlyDamagedPackAlone() {
+        PackFolder pack;
+        pack.things(3);
+        QString sql = QStringLiteral("create table wit (wit_path integer primary key, wit_name "
+                                     "text not null);\ncreate table ws (ws_path integer primary "
+                                     "key, ws_name text not null);\n");
+        for (int k = 1; k <= 303; ++k) {
+            sql += QStringLiteral("insert into wit values (%1, 'nana %1');\n").arg(k);
+            pack.write(QStringLiteral("images/wit/%1.gif").arg(k),
+                       k > 300 ? fileBytes(contentRoot() + QStringLiteral("/images/wit/12.gif"))
+                               : QByteArray("not a picture"));
+        }
+        pack.words(sql);
+        play(pack, false);
+        FixedClock clock(90);
+        Tform_wit form;
+        form.show(); // its first round
+        QTRY_COMPARE(reports->reports.size(), 1);
+        const QString report = reports->takeOne();
+        QCOMPARE(report.count(QStringLiteral("not a picture the game can show")), 3);
+        QVERIFY2(report.contains(QStringLiteral("297 more of the pack's files cannot be used")),
+                 qPrintable(report));
+        QVERIFY2(report.size() < 2000, qPrintable(report));
+        QVERIFY(form.item() > voicekey::ownThing(300));
+        QVERIFY(form.gif_ti[form.answer() - 1]->isVisible());
+    }
+
+    // The sample pack, as a build or a package ships it, is found beside the program when
+    // no data folder holds it, and plays both games alone: its pictures and its sounds.
+    void theSamplePackAlone() {
+        QTemporaryDir none;
+        qputenv("XDG_DATA_HOME", QFile::encodeName(none.path()));
+        qputenv("XDG_DATA_DIRS", QFile::encodeName(none.path()));
+        QString why;
+        Pack sample = findPack(QStringLiteral("sample"), &why);
+        qunsetenv("XDG_DATA_HOME");
+        qunsetenv("XDG_DATA_DIRS");
+        QVERIFY2(why.isEmpty(), qPrintable(why));
+        QCOMPARE(sample.folder,
+                 QFileInfo(content->path(QStringLiteral("packs/sample"))).absoluteFilePath());
+        QCOMPARE(sample.language, QStringLiteral("en"));
+        sample.withBuiltin = false;
+        setCurrentPack(sample);
+        FixedClock clock(0);
+        Tform_ws sounds;
+        sounds.show();
+        QSet<int> heard;
+        for (int s = 0; s < 30; ++s) {
+            clock.set(600 + s);
+            sounds.ResetRound();
+            sounds.StartRound();
+            QVERIFY(own(sounds.sound()) && own(sounds.other1()));
+            QCOMPARE(sounds.mplay_ws->openFile(),
+                     sample.folder + QStringLiteral("/sound/whatsound/%1.wav")
+                                         .arg(sounds.sound() - voicekey::ownBase));
+            heard << sounds.sound();
+        }
+        QCOMPARE(heard.size(), 6);
+        Tform_wit pictures;
+        pictures.show();
+        for (int s = 0; s < 10; ++s) {
+            clock.set(700 + s);
+            pictures.ResetRound();
+            pictures.StartRound();
+            QVERIFY(own(pictures.item()));
+        }
+        QVERIFY2(reports->reports.isEmpty(), qPrintable(reports->reports.join(u'\n')));
+    }
+
+    // The longest word Vellorin for parents accepts, 40 characters, is shown whole in its
+    // place in both games that show a family's words: inside the window, clear of the
+    // pictures, the caption and the other words.
+    void longWordsShowWhole_data() {
+        QTest::addColumn<QString>("word");
+        QTest::newRow("words") << QStringLiteral("Grandma's big red fire engine and ladder");
+        QTest::newRow("one word") << QStringLiteral("Abracadabrapocketfulofmarshmallowsandjam");
+        QTest::newRow("wide letters") << QString(40, u'W');
+        QTest::newRow("short, as before") << QStringLiteral("cat");
+    }
+    void longWordsShowWhole() {
+        QFETCH(QString, word);
+        QCOMPARE_LE(word.size(), 40);
+        PackFolder pack;
+        pack.things(3);
+        QString sql = QStringLiteral("create table wit (wit_path integer primary key, wit_name "
+                                     "text not null);\ncreate table ws (ws_path integer primary "
+                                     "key, ws_name text not null);\n");
+        QString quoted = word;
+        quoted.replace(u'\'', QStringLiteral("''"));
+        for (int k = 1; k <= 3; ++k)
+            sql += QStringLiteral("insert into wit values (%1, '%2');\ninsert into ws values (%1, "
+                                  "'%2');\n")
+                       .arg(k)
+                       .arg(quoted);
+        pack.words(sql);
+        play(pack, false);
+        // The text takes no more room than its label has.
+        const auto whole = [](const QLabel* label) {
+            const QRect room = label->contentsRect();
+            const QRect used = QFontMetrics(label->font())
+                                   .boundingRect(room,
+                                                 int(label->alignment()) |
+                                                     (label->wordWrap() ? Qt::TextWordWrap : 0),
+                                                 label->text());
+            return room.contains(used);
+        };
+        Tform_wit wit;
+        wit.show();
+        // Broken where it must be, the label's text is still the word.
+        const auto shown = [](const QLabel* l) { return QString(l->text()).remove(QChar(0x200B)); };
+        QTRY_COMPARE(shown(wit.label_wit), word);
+        QCOMPARE(wit.gif_ti[wit.answer() - 1]->accessibleName(), word);
+        const QRect window = wit.rect();
+        const QRect label = wit.label_wit->geometry();
+        QVERIFY2(whole(wit.label_wit), qPrintable(QString::number(wit.label_wit->width())));
+        QVERIFY(window.contains(label));
+        for (TAniGIF* g : wit.gif_ti)
+            QVERIFY(!label.intersects(g->geometry()));
+        // The again button comes once the round is won, over the word's row as it always has.
+        for (const QWidget* w : QList<const QWidget*>{wit.Label1, wit.button_hear, wit.button_exit})
+            QVERIFY(!label.intersects(w->geometry()));
+        if (word.size() < 10) // a short word is drawn as it always was
+            QCOMPARE(wit.label_wit->font().pixelSize(), 32);
+
+        Tform_ws ws;
+        ws.show();
+        QTRY_COMPARE(shown(ws.label_t[ws.answer() - 1]), word);
+        for (int k = 0; k < 3; ++k) {
+            const QLabel* l = ws.label_t[k];
+            QVERIFY2(whole(l), qPrintable(QString::number(l->font().pixelSize())));
+            QVERIFY(ws.rect().contains(l->geometry()));
+            for (const QWidget* w : QList<const QWidget*>{ws.Label1, ws.Label2, ws.gif_yx})
+                QVERIFY(!l->geometry().intersects(w->geometry()));
+            for (int j = k + 1; j < 3; ++j)
+                QVERIFY(!l->geometry().intersects(ws.label_t[j]->geometry()));
+            if (word.size() < 10) {
+                QCOMPARE(l->font().pixelSize(), 32);
+                QCOMPARE(l->size(), QSize(169, 37));
+            }
+        }
+        QVERIFY2(reports->reports.isEmpty(), qPrintable(reports->reports.join(u'\n')));
     }
 
     // A word is text: markup in it is shown as the family typed it.

@@ -832,7 +832,8 @@ private slots:
         for (qsizetype i = 0; i < english.size(); ++i) {
             const bool words = std::any_of(english[i].begin(), english[i].end(),
                                            [](QChar c) { return c.isLetter(); });
-            if (words && english[i] != u"Español" && english[i] != u"grandma")
+            if (words && english[i] != u"Español" && english[i] != u"grandma" &&
+                !english[i].endsWith(u"(sample)"))
                 QVERIFY2(translated[i] != english[i], qPrintable(english[i]));
         }
     }

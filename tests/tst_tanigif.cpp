@@ -135,6 +135,50 @@ private slots:
         QVERIFY(g.pixmap().isNull()); // the old picture does not linger
     }
 
+    // A picture far larger than its control (a photo put in a pack by hand) is decoded at
+    // the size it is drawn, each frame of it, not at its own.
+    void decodedAsLargeAsItIsDrawn_data() {
+        QTest::addColumn<int>("frames");
+        QTest::addColumn<QSize>("control");
+        QTest::addColumn<QSize>("drawn");
+        QTest::newRow("a still picture in a square") << 1 << QSize(100, 100) << QSize(100, 75);
+        QTest::newRow("two frames in a square") << 2 << QSize(100, 100) << QSize(100, 75);
+        QTest::newRow("in a wide control") << 1 << QSize(400, 100) << QSize(133, 100);
+        QTest::newRow("smaller than its control") << 1 << QSize(2000, 2000) << QSize(1600, 1200);
+    }
+    void decodedAsLargeAsItIsDrawn() {
+        QFETCH(int, frames);
+        QFETCH(QSize, control);
+        QFETCH(QSize, drawn);
+        // A canvas of 1600x1200 with one-pixel images on it: each frame is the whole canvas.
+        QByteArray gif("GIF89a");
+        gif += QByteArray::fromHex("4006b004"
+                                   "800000"
+                                   "000000"
+                                   "ffffff");
+        for (int i = 0; i < frames; ++i)
+            gif += QByteArray::fromHex("21f904000a0000002c0000000001000100000202440100");
+        gif += ';';
+        const QString path = QStringLiteral("images/wit/photo%1.gif").arg(frames);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(gif);
+        file.close();
+        TAniGIF g;
+        g.resize(control);
+        QCOMPARE(g.loadGIF(path), QString());
+        QCOMPARE(g.frameCount(), frames);
+        QCOMPARE(g.framePixmap().size(), drawn);
+        if (frames > 1) {
+            g.Frame(1);
+            QCOMPARE(g.frame(), 1);
+            QCOMPARE(g.framePixmap().size(), drawn);
+        }
+        // Whole, scaled to fit and centred in its control, as before.
+        QVERIFY(!g.pixmap().isNull());
+        QVERIFY(g.pixmap().width() <= control.width() && g.pixmap().height() <= control.height());
+    }
+
     void clickIsReported() {
         TAniGIF g(nullptr, QStringLiteral(":/frame/sun.gif"));
         g.resize(100, 100);
