@@ -126,11 +126,13 @@ bool Recogniser::Engine::load() {
     base.err_set_logfp(nullptr);
     // The frequency warp fits a child's shorter vocal tract to the adult model. The loop
     // of phones without their neighbours: with them it took 300 MB and most of the time.
-    // The cepstral mean of each recording alone, so no answer depends on the ones before.
-    cmd_ln_t* config =
-        base.cmd_ln_init(nullptr, ps.ps_args(), TRUE, "-hmm", model.constData(), "-dict",
-                         dict.constData(), "-warp_type", "inverse_linear", "-warp_params", "2.4",
-                         "-allphone_ci", "yes", "-cmn", "batch", static_cast<char*>(nullptr));
+    // The cepstral mean of each recording alone, and no noise estimate carried from one
+    // recording to the next: without that estimate the bench took twice as many spoken
+    // numbers right, with no more wrong ones or non-answers.
+    cmd_ln_t* config = base.cmd_ln_init(
+        nullptr, ps.ps_args(), TRUE, "-hmm", model.constData(), "-dict", dict.constData(),
+        "-warp_type", "inverse_linear", "-warp_params", "2.4", "-allphone_ci", "yes", "-cmn",
+        "batch", "-remove_noise", "no", static_cast<char*>(nullptr));
     if (!config) {
         reason = Recogniser::tr("the English speech model cannot be read");
         return false;
