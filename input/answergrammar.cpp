@@ -108,13 +108,13 @@ Grammar build(recogniser::RoundKind kind, const QList<recogniser::Choice>& choic
 double threshold(recogniser::RoundKind kind) {
     switch (kind) {
     case recogniser::RoundKind::HowMany:
-        return 4.2;
+        return 7.7;
     case recogniser::RoundKind::WhatIsThis:
-        return 4.8;
+        return 5.9;
     case recogniser::RoundKind::ShapeAndColor:
-        return 3.9;
-    case recogniser::RoundKind::WhatSound:
         return 6.2;
+    case recogniser::RoundKind::WhatSound:
+        return 7.5;
     }
     return 0;
 }
