@@ -108,13 +108,13 @@ Grammar build(recogniser::RoundKind kind, const QList<recogniser::Choice>& choic
 double threshold(recogniser::RoundKind kind) {
     switch (kind) {
     case recogniser::RoundKind::HowMany:
-        return 8.0;
+        return 7.7;
     case recogniser::RoundKind::WhatIsThis:
-        return 4.7;
-    case recogniser::RoundKind::ShapeAndColor:
-        return 5.45;
-    case recogniser::RoundKind::WhatSound:
         return 5.9;
+    case recogniser::RoundKind::ShapeAndColor:
+        return 6.2;
+    case recogniser::RoundKind::WhatSound:
+        return 7.5;
     }
     return 0;
 }

@@ -89,14 +89,22 @@ struct Recogniser::Engine {
     const SphinxApi& ps = sphinxApi;
     const SphinxBaseApi& base = sphinxBaseApi;
     QThreadPool pool;
-    std::mutex mutex;              // the decoder and the word set
+    std::mutex mutex;              // the decoder and the word set, held through a decision
+    mutable std::mutex stateMutex; // the reason, which the worker may write
     std::atomic_int generation{0}; // the newest decide(); older ones are dropped
     ps_decoder_t* decoder = nullptr;
-    bool failed = false;
+    std::atomic_bool failed{false};
     QSet<QString> known;   // words the decoder can say
     QSet<QString> refused; // words found in no dictionary
     QString reason;
-    bool bound = false;
+    bool bound = false; // the libraries and files checked, on the owner's thread
+
+    void fail(const QString& why) {
+        std::lock_guard lock(stateMutex);
+        reason = why;
+        if (!why.isEmpty())
+            failed = true;
+    }
 
     Engine() { pool.setMaxThreadCount(1); }
     ~Engine() {
@@ -110,6 +118,9 @@ struct Recogniser::Engine {
               int* frames);
     recogniser::Verdict run(recogniser::RoundKind kind, const QList<recogniser::Choice>& choices,
                             const QList<qint16>& samples);
+    recogniser::Verdict decideLocked(recogniser::RoundKind kind,
+                                     const QList<recogniser::Choice>& choices,
+                                     const QList<qint16>& samples);
 };
 
 // Under the mutex. Reads the model once; a failure is kept, not retried.
@@ -118,7 +129,6 @@ bool Recogniser::Engine::load() {
         return true;
     if (failed)
         return false;
-    failed = true;
     const QByteArray model = QFile::encodeName(modelDir() + QStringLiteral("/en-us"));
     const QByteArray phones = QFile::encodeName(modelDir() + QStringLiteral("/en-us-phone.lm.bin"));
     const QByteArray dict = QFile::encodeName(smallDictionary());
@@ -126,25 +136,27 @@ bool Recogniser::Engine::load() {
     base.err_set_logfp(nullptr);
     // The frequency warp fits a child's shorter vocal tract to the adult model. The loop
     // of phones without their neighbours: with them it took 300 MB and most of the time.
-    // The cepstral mean of each recording alone, so no answer depends on the ones before.
-    cmd_ln_t* config =
-        base.cmd_ln_init(nullptr, ps.ps_args(), TRUE, "-hmm", model.constData(), "-dict",
-                         dict.constData(), "-warp_type", "inverse_linear", "-warp_params", "2.4",
-                         "-allphone_ci", "yes", "-cmn", "batch", static_cast<char*>(nullptr));
+    // The cepstral mean of each recording alone, and no noise estimate carried from one
+    // recording to the next: without that estimate the bench took twice as many spoken
+    // numbers right, with no more wrong ones or non-answers.
+    cmd_ln_t* config = base.cmd_ln_init(
+        nullptr, ps.ps_args(), TRUE, "-hmm", model.constData(), "-dict", dict.constData(),
+        "-warp_type", "inverse_linear", "-warp_params", "2.4", "-allphone_ci", "yes", "-cmn",
+        "batch", "-remove_noise", "no", static_cast<char*>(nullptr));
     if (!config) {
-        reason = Recogniser::tr("the English speech model cannot be read");
+        fail(Recogniser::tr("the English speech model cannot be read"));
         return false;
     }
     decoder = ps.ps_init(config);
     base.cmd_ln_free_r(config);
     if (!decoder) {
-        reason = Recogniser::tr("the English speech model cannot be read");
+        fail(Recogniser::tr("the English speech model cannot be read"));
         return false;
     }
     if (ps.ps_set_allphone_file(decoder, "phones", phones.constData()) < 0) {
         ps.ps_free(decoder);
         decoder = nullptr;
-        reason = Recogniser::tr("the English speech model cannot be read");
+        fail(Recogniser::tr("the English speech model cannot be read"));
         return false;
     }
     QFile file(smallDictionary());
@@ -156,7 +168,6 @@ bool Recogniser::Engine::load() {
                 known.insert(baseWord(QStringView(line).left(space)));
         }
     }
-    failed = false;
     return true;
 }
 
@@ -215,8 +226,17 @@ recogniser::Verdict Recogniser::Engine::run(recogniser::RoundKind kind,
                                             const QList<qint16>& samples) {
     QElapsedTimer clock;
     clock.start();
-    recogniser::Verdict verdict;
     std::lock_guard lock(mutex);
+    recogniser::Verdict verdict = decideLocked(kind, choices, samples);
+    verdict.decodeMs = clock.nsecsElapsed() / 1e6;
+    return verdict;
+}
+
+// Under the mutex: the grammar pass, then the loop of phones for the lead.
+recogniser::Verdict Recogniser::Engine::decideLocked(recogniser::RoundKind kind,
+                                                     const QList<recogniser::Choice>& choices,
+                                                     const QList<qint16>& samples) {
+    recogniser::Verdict verdict;
     if (!load() || choices.isEmpty() || samples.isEmpty())
         return verdict;
     QStringList words;
@@ -245,7 +265,6 @@ recogniser::Verdict Recogniser::Engine::run(recogniser::RoundKind kind,
                 verdict.choice = choice;
         }
     }
-    verdict.decodeMs = clock.nsecsElapsed() / 1e6;
     return verdict;
 }
 
@@ -258,30 +277,30 @@ Recogniser::~Recogniser() {
     delete engine_;
 }
 
+// Never waits for a decision running on the worker.
 bool Recogniser::available() {
-    std::lock_guard lock(engine_->mutex);
     if (!engine_->bound) {
         QString why;
         if (!bindLibraries(&why)) {
-            engine_->reason = why;
+            engine_->fail(why);
             return false;
         }
         if (!QFileInfo::exists(modelDir() + QStringLiteral("/en-us/mdef"))) {
-            engine_->reason = tr("the English speech model is not installed");
+            engine_->fail(tr("the English speech model is not installed"));
             return false;
         }
         if (!QFileInfo(smallDictionary()).isReadable()) {
-            engine_->reason = tr("the spoken answers' dictionary is missing");
+            engine_->fail(tr("the spoken answers' dictionary is missing"));
             return false;
         }
         engine_->bound = true;
-        engine_->reason.clear();
+        engine_->fail(QString());
     }
     return !engine_->failed;
 }
 
 QString Recogniser::reason() const {
-    std::lock_guard lock(engine_->mutex);
+    std::lock_guard lock(engine_->stateMutex);
     return engine_->reason;
 }
 

@@ -76,11 +76,19 @@ lib=$tmp/root/usr/lib/vellorin
 
 # The content root travels whole with the program, and nothing else goes in it.
 for f in vellorin vellorin-settings vellorin.ini data.mdb about/index.html sound/1.mid \
-    sound/howmany/dog_yes.wav sound/whatsound/1.wav images/wit/1.gif voice/en/number-1.wav; do
+    sound/howmany/dog_yes.wav sound/whatsound/1.wav images/wit/1.gif voice/en/number-1.wav \
+    speech/en.dict; do
     [ -f "$lib/$f" ] || fail "the package lacks usr/lib/vellorin/$f"
 done
-extra=$(ls "$lib" | grep -vxE 'vellorin|vellorin-settings|vellorin\.ini|data\.mdb|about|images|sound|voice|lang' || true)
+extra=$(ls "$lib" | grep -vxE 'vellorin|vellorin-settings|vellorin\.ini|data\.mdb|about|images|sound|voice|lang|speech' || true)
 [ -z "$extra" ] || fail "unexpected files in usr/lib/vellorin: $extra"
+# Answering by voice is off by default: its library and model are recommended, not required.
+depends=$(dpkg-deb -f "$deb" Depends)
+recommends=$(dpkg-deb -f "$deb" Recommends)
+case "$depends" in *sphinx*) fail "the package depends on the speech library: $depends" ;; esac
+for p in libpocketsphinx3 libsphinxbase3 pocketsphinx-en-us; do
+    case ", $recommends," in *", $p"[\ ,]*) ;; *) fail "the package does not recommend $p: $recommends" ;; esac
+done
 
 # The sample pack, for every user, as the parents' program made it.
 sample=$tmp/root/usr/share/vellorin/packs/sample

@@ -52,10 +52,10 @@ QList<qint16> spoken(const QString& text, const QString& voice, int cents) {
     const QString raw = dir.filePath(QStringLiteral("said.raw"));
     if (!run(espeak, {QStringLiteral("-v"), voice, QStringLiteral("-w"), wav, text}))
         return {};
-    if (!run(sox, {wav, QStringLiteral("-r"), QStringLiteral("16000"), QStringLiteral("-c"),
-                   QStringLiteral("1"), QStringLiteral("-b"), QStringLiteral("16"),
-                   QStringLiteral("-e"), QStringLiteral("signed-integer"), raw,
-                   QStringLiteral("pitch"), QString::number(cents), QStringLiteral("pad"),
+    if (!run(sox, {QStringLiteral("-D"), wav, QStringLiteral("-r"), QStringLiteral("16000"),
+                   QStringLiteral("-c"), QStringLiteral("1"), QStringLiteral("-b"),
+                   QStringLiteral("16"), QStringLiteral("-e"), QStringLiteral("signed-integer"),
+                   raw, QStringLiteral("pitch"), QString::number(cents), QStringLiteral("pad"),
                    QStringLiteral("0.5"), QStringLiteral("0.5")}))
         return {};
     return readRaw(raw);
@@ -117,10 +117,10 @@ private slots:
             << RoundKind::ShapeAndColor
             << QList<QStringList>{{"red", "triangle"}, {"yellow", "circle"}, {"green", "square"}}
             << "yellow"
-            << "en-us" << 400 << 1;
+            << "en-us+f2" << 400 << 1;
         QTest::newRow("sound") << RoundKind::WhatSound
-                               << QList<QStringList>{{"dog"}, {"elephant"}, {"drum"}} << "the drum"
-                               << "en-us+f2" << 300 << 2;
+                               << QList<QStringList>{{"dog"}, {"elephant"}, {"drum"}} << "a dog"
+                               << "en-us+f2" << 400 << 0;
     }
     void takesTheWordSaid() {
         QFETCH(RoundKind, kind);
