@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
+    <name>Capture</name>
+    <message>
+        <source>The computer&apos;s sound cannot be used (%1).</source>
+        <translation>Der Ton des Computers kann nicht benutzt werden (%1).</translation>
+    </message>
+    <message>
+        <source>No microphone was found.</source>
+        <translation>Es wurde kein Mikrofon gefunden.</translation>
+    </message>
+    <message>
+        <source>The microphone cannot be opened (%1).</source>
+        <translation>Das Mikrofon kann nicht geöffnet werden (%1).</translation>
+    </message>
+</context>
+<context>
     <name>ContentFile</name>
     <message>
         <source>the file is larger than %1 MB</source>
@@ -132,18 +147,46 @@
     </message>
 </context>
 <context>
-    <name>Microphone</name>
+    <name>MicrophoneTry</name>
     <message>
-        <source>The computer&apos;s sound cannot be used (%1).</source>
-        <translation>Der Ton des Computers kann nicht verwendet werden (%1).</translation>
+        <source>Try the microphone</source>
+        <translation>Mikrofon ausprobieren</translation>
     </message>
     <message>
-        <source>No microphone was found.</source>
-        <translation>Es wurde kein Mikrofon gefunden.</translation>
+        <source>Say a number from one to ten, in English, as a child would.</source>
+        <translation>Sagen Sie eine Zahl von eins bis zehn auf Englisch, wie ein Kind es täte.</translation>
     </message>
     <message>
-        <source>The microphone cannot be opened (%1).</source>
-        <translation>Das Mikrofon kann nicht geöffnet werden (%1).</translation>
+        <source>Microphone level</source>
+        <translation>Mikrofonpegel</translation>
+    </message>
+    <message>
+        <source>Answering by voice cannot be used: %1</source>
+        <translation>Das Antworten mit der Stimme kann nicht benutzt werden: %1</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Anhalten</translation>
+    </message>
+    <message>
+        <source>Listening: say a number from one to ten.</source>
+        <translation>Es wird zugehört: Sagen Sie eine Zahl von eins bis zehn.</translation>
+    </message>
+    <message>
+        <source>Listening done…</source>
+        <translation>Zuhören beendet…</translation>
+    </message>
+    <message>
+        <source>Heard: %1</source>
+        <translation>Gehört: %1</translation>
+    </message>
+    <message>
+        <source>Not sure enough (it sounded like &quot;%1&quot;): the game would ask again.</source>
+        <translation>Nicht sicher genug (es klang wie „%1“): Das Spiel würde noch einmal fragen.</translation>
+    </message>
+    <message>
+        <source>Nothing understood: the game would ask again.</source>
+        <translation>Nichts verstanden: Das Spiel würde noch einmal fragen.</translation>
     </message>
 </context>
 <context>
@@ -272,6 +315,14 @@
         <source>Line %1 of vellorin.ini, &quot;%2&quot;, is not understood: a setting is written name=value</source>
         <translation>Zeile %1 von vellorin.ini, „%2“, wird nicht verstanden: eine Einstellung wird Name=Wert geschrieben</translation>
     </message>
+    <message>
+        <source>Answering by voice (answer_by_voice) is off: %1</source>
+        <translation>Das Antworten mit der Stimme (answer_by_voice) ist aus: %1</translation>
+    </message>
+    <message>
+        <source>Answering by voice (answer_by_voice) is English only: in this language nothing listens</source>
+        <translation>Das Antworten mit der Stimme (answer_by_voice) gibt es nur auf Englisch: In dieser Sprache hört nichts zu</translation>
+    </message>
 </context>
 <context>
     <name>Pack</name>
@@ -314,6 +365,27 @@
     <message>
         <source>The pack %1 has %2; %3 needs %4</source>
         <translation>Das Paket %1 hat %2; %3 braucht %4</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 has no word for %n of its things (%2 and others); they are left out</source>
+        <translation>
+            <numerusform>%1 hat für %n seiner Dinge kein Wort (%2 und andere); es wird weggelassen</numerusform>
+            <numerusform>%1 hat für %n seiner Dinge kein Wort (%2 und andere); sie werden weggelassen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of the pack&apos;s files are missing (%1 and others); their things are left out</source>
+        <translation>
+            <numerusform>%n Datei des Pakets fehlt (%1 und andere); ihr Ding wird weggelassen</numerusform>
+            <numerusform>%n Dateien des Pakets fehlen (%1 und andere); ihre Dinge werden weggelassen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more of the pack&apos;s files cannot be used; their things are left out</source>
+        <translation>
+            <numerusform>%n weitere Datei des Pakets kann nicht benutzt werden; ihr Ding wird weggelassen</numerusform>
+            <numerusform>%n weitere Dateien des Pakets können nicht benutzt werden; ihre Dinge werden weggelassen</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -597,6 +669,94 @@
         <source>Remove your recording of “%1”? The game says it in its own voice again.</source>
         <translation>Ihre Aufnahme von „%1“ entfernen? Das Spiel sagt es dann wieder mit seiner eigenen Stimme.</translation>
     </message>
+    <message>
+        <source>The game is in %1; this pack speaks %2: its recordings will not be heard.</source>
+        <translation>Das Spiel ist auf %1; dieses Paket spricht %2: Seine Aufnahmen werden nicht zu hören sein.</translation>
+    </message>
+    <message>
+        <source>Remove the chosen picture</source>
+        <translation>Das gewählte Bild entfernen</translation>
+    </message>
+    <message>
+        <source>Record the question</source>
+        <translation>Die Frage aufnehmen</translation>
+    </message>
+    <message>
+        <source>Stop recording the question</source>
+        <translation>Die Aufnahme der Frage beenden</translation>
+    </message>
+    <message>
+        <source>Import the question from a file…</source>
+        <translation>Die Frage aus einer Datei importieren…</translation>
+    </message>
+    <message>
+        <source>Listen to the question</source>
+        <translation>Die Frage anhören</translation>
+    </message>
+    <message>
+        <source>Record the sound</source>
+        <translation>Den Klang aufnehmen</translation>
+    </message>
+    <message>
+        <source>Stop recording the sound</source>
+        <translation>Die Aufnahme des Klangs beenden</translation>
+    </message>
+    <message>
+        <source>Import the sound from a file…</source>
+        <translation>Den Klang aus einer Datei importieren…</translation>
+    </message>
+    <message>
+        <source>Listen to the sound</source>
+        <translation>Den Klang anhören</translation>
+    </message>
+    <message>
+        <source>Record the word</source>
+        <translation>Das Wort aufnehmen</translation>
+    </message>
+    <message>
+        <source>Stop recording the word</source>
+        <translation>Die Aufnahme des Worts beenden</translation>
+    </message>
+    <message>
+        <source>Import the word from a file…</source>
+        <translation>Das Wort aus einer Datei importieren…</translation>
+    </message>
+    <message>
+        <source>Listen to the word</source>
+        <translation>Das Wort anhören</translation>
+    </message>
+    <message>
+        <source>Listen to the chosen sound</source>
+        <translation>Den gewählten Klang anhören</translation>
+    </message>
+    <message>
+        <source>Remove the chosen sound</source>
+        <translation>Den gewählten Klang entfernen</translation>
+    </message>
+    <message>
+        <source>Record the phrase</source>
+        <translation>Den Satz aufnehmen</translation>
+    </message>
+    <message>
+        <source>Stop recording the phrase</source>
+        <translation>Die Aufnahme des Satzes beenden</translation>
+    </message>
+    <message>
+        <source>Import the phrase from a file…</source>
+        <translation>Den Satz aus einer Datei importieren…</translation>
+    </message>
+    <message>
+        <source>Listen to your recording of the phrase</source>
+        <translation>Ihre Aufnahme des Satzes anhören</translation>
+    </message>
+    <message>
+        <source>Remove your recording of the phrase</source>
+        <translation>Ihre Aufnahme des Satzes entfernen</translation>
+    </message>
+    <message>
+        <source>Recording: speak now, then choose Stop.</source>
+        <translation>Aufnahme: Sprechen Sie jetzt und wählen Sie dann Anhalten.</translation>
+    </message>
 </context>
 <context>
     <name>PictureMaker</name>
@@ -612,8 +772,16 @@
 <context>
     <name>Recogniser</name>
     <message>
-        <source>answering by voice is not built in</source>
-        <translation>das Antworten mit der Stimme ist nicht eingebaut</translation>
+        <source>the English speech model cannot be read</source>
+        <translation>das englische Sprachmodell kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>the English speech model is not installed</source>
+        <translation>das englische Sprachmodell ist nicht installiert</translation>
+    </message>
+    <message>
+        <source>the spoken answers&apos; dictionary is missing</source>
+        <translation>das Wörterbuch der gesprochenen Antworten fehlt</translation>
     </message>
 </context>
 <context>
@@ -629,6 +797,14 @@
     <message>
         <source>This is not a wave file of 16-bit sound the program can read.</source>
         <translation>Das ist keine WAV-Datei in 16 Bit, die das Programm lesen kann.</translation>
+    </message>
+    <message>
+        <source>Only noise was heard, no voice: record again in a quieter place, a little closer to the microphone.</source>
+        <translation>Es war nur Rauschen zu hören, keine Stimme: Nehmen Sie noch einmal an einem ruhigeren Ort auf, etwas näher am Mikrofon.</translation>
+    </message>
+    <message>
+        <source>Only a click or a knock was heard, no voice: speak a little closer to the microphone and try again.</source>
+        <translation>Es war nur ein Klicken oder Klopfen zu hören, keine Stimme: Sprechen Sie etwas näher am Mikrofon und versuchen Sie es noch einmal.</translation>
     </message>
 </context>
 <context>
@@ -1038,6 +1214,38 @@
         <source>Save them for you before the window closes?</source>
         <translation>Sollen sie gespeichert werden, bevor das Fenster schließt?</translation>
     </message>
+    <message>
+        <source>English</source>
+        <translation>Englisch</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Französisch</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>Deutsch</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Spanisch</translation>
+    </message>
+    <message>
+        <source>The game is in %1; this pack speaks %2: its recordings will not be heard.</source>
+        <translation>Das Spiel ist auf %1; dieses Paket spricht %2: Seine Aufnahmen werden nicht zu hören sein.</translation>
+    </message>
+    <message>
+        <source>Answer by voice</source>
+        <translation>Mit der Stimme antworten</translation>
+    </message>
+    <message>
+        <source>In English, each game shows a microphone button: after a press (or the M key) the child may say the answer. The microphone listens only then, and nothing heard is kept.</source>
+        <translation>Auf Englisch zeigt jedes Spiel einen Mikrofonknopf: Nach einem Druck darauf (oder auf die Taste M) darf das Kind die Antwort sagen. Das Mikrofon hört nur dann zu, und nichts Gehörtes wird behalten.</translation>
+    </message>
+    <message>
+        <source>and %1 more.</source>
+        <translation>und %1 weitere.</translation>
+    </message>
 </context>
 <context>
     <name>SoundChannel</name>
@@ -1135,6 +1343,21 @@
     <message>
         <source>%1 is not a sound the program can read: choose another file. (%2)</source>
         <translation>%1 ist kein Klang, den das Programm lesen kann: Wählen Sie eine andere Datei. (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>SquareChooser</name>
+    <message>
+        <source>The part of the picture kept</source>
+        <translation>Der behaltene Teil des Bildes</translation>
+    </message>
+    <message>
+        <source>The arrow keys move the square, + and - make it larger or smaller.</source>
+        <translation>Die Pfeiltasten verschieben das Quadrat, + und - machen es größer oder kleiner.</translation>
+    </message>
+    <message>
+        <source>A square of %1 pixels, %2 from the left and %3 from the top. The arrow keys move it, + and - make it larger or smaller.</source>
+        <translation>Ein Quadrat von %1 Pixeln, %2 vom linken und %3 vom oberen Rand. Die Pfeiltasten verschieben es, + und - machen es größer oder kleiner.</translation>
     </message>
 </context>
 <context>
@@ -1417,6 +1640,21 @@
     <message>
         <source>Hear the sound again</source>
         <translation>Das Geräusch noch einmal hören</translation>
+    </message>
+</context>
+<context>
+    <name>VoiceButton</name>
+    <message>
+        <source> The game goes on without answering by voice.</source>
+        <translation> Das Spiel geht ohne das Antworten mit der Stimme weiter.</translation>
+    </message>
+    <message>
+        <source>Answer by voice</source>
+        <translation>Mit der Stimme antworten</translation>
+    </message>
+    <message>
+        <source>Answer by voice (M)</source>
+        <translation>Mit der Stimme antworten (M)</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="en">
 <context>
+    <name>Capture</name>
+    <message>
+        <source>The computer&apos;s sound cannot be used (%1).</source>
+        <translation>No se puede usar el sonido del ordenador (%1).</translation>
+    </message>
+    <message>
+        <source>No microphone was found.</source>
+        <translation>No se ha encontrado ningún micrófono.</translation>
+    </message>
+    <message>
+        <source>The microphone cannot be opened (%1).</source>
+        <translation>No se puede abrir el micrófono (%1).</translation>
+    </message>
+</context>
+<context>
     <name>ContentFile</name>
     <message>
         <source>the file is larger than %1 MB</source>
@@ -132,18 +147,46 @@
     </message>
 </context>
 <context>
-    <name>Microphone</name>
+    <name>MicrophoneTry</name>
     <message>
-        <source>The computer&apos;s sound cannot be used (%1).</source>
-        <translation>No se puede usar el sonido del ordenador (%1).</translation>
+        <source>Try the microphone</source>
+        <translation>Probar el micrófono</translation>
     </message>
     <message>
-        <source>No microphone was found.</source>
-        <translation>No se ha encontrado ningún micrófono.</translation>
+        <source>Say a number from one to ten, in English, as a child would.</source>
+        <translation>Diga un número del uno al diez, en inglés, como lo diría un niño.</translation>
     </message>
     <message>
-        <source>The microphone cannot be opened (%1).</source>
-        <translation>No se puede abrir el micrófono (%1).</translation>
+        <source>Microphone level</source>
+        <translation>Nivel del micrófono</translation>
+    </message>
+    <message>
+        <source>Answering by voice cannot be used: %1</source>
+        <translation>No se puede responder con la voz: %1</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Parar</translation>
+    </message>
+    <message>
+        <source>Listening: say a number from one to ten.</source>
+        <translation>Escuchando: diga un número del uno al diez.</translation>
+    </message>
+    <message>
+        <source>Listening done…</source>
+        <translation>Escucha terminada…</translation>
+    </message>
+    <message>
+        <source>Heard: %1</source>
+        <translation>Se ha oído: %1</translation>
+    </message>
+    <message>
+        <source>Not sure enough (it sounded like &quot;%1&quot;): the game would ask again.</source>
+        <translation>No hay bastante seguridad (sonó como «%1»): el juego volvería a preguntar.</translation>
+    </message>
+    <message>
+        <source>Nothing understood: the game would ask again.</source>
+        <translation>No se ha entendido nada: el juego volvería a preguntar.</translation>
     </message>
 </context>
 <context>
@@ -272,6 +315,14 @@
         <source>Line %1 of vellorin.ini, &quot;%2&quot;, is not understood: a setting is written name=value</source>
         <translation>La línea %1 de vellorin.ini, «%2», no se entiende: un ajuste se escribe nombre=valor</translation>
     </message>
+    <message>
+        <source>Answering by voice (answer_by_voice) is off: %1</source>
+        <translation>Responder con la voz (answer_by_voice) está desactivado: %1</translation>
+    </message>
+    <message>
+        <source>Answering by voice (answer_by_voice) is English only: in this language nothing listens</source>
+        <translation>Responder con la voz (answer_by_voice) solo existe en inglés: en este idioma nada escucha</translation>
+    </message>
 </context>
 <context>
     <name>Pack</name>
@@ -314,6 +365,27 @@
     <message>
         <source>The pack %1 has %2; %3 needs %4</source>
         <translation>El paquete %1 tiene %2; %3 necesita %4</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 has no word for %n of its things (%2 and others); they are left out</source>
+        <translation>
+            <numerusform>%1 no tiene palabra para %n de sus cosas (%2 y otras); se deja fuera</numerusform>
+            <numerusform>%1 no tiene palabra para %n de sus cosas (%2 y otras); se dejan fuera</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of the pack&apos;s files are missing (%1 and others); their things are left out</source>
+        <translation>
+            <numerusform>Falta %n archivo del paquete (%1 y otros); su cosa se deja fuera</numerusform>
+            <numerusform>Faltan %n archivos del paquete (%1 y otros); sus cosas se dejan fuera</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more of the pack&apos;s files cannot be used; their things are left out</source>
+        <translation>
+            <numerusform>No se puede usar %n archivo más del paquete; su cosa se deja fuera</numerusform>
+            <numerusform>No se pueden usar %n archivos más del paquete; sus cosas se dejan fuera</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -597,6 +669,94 @@
         <source>Remove your recording of “%1”? The game says it in its own voice again.</source>
         <translation>¿Quitar su grabación de «%1»? El juego lo dirá de nuevo con su propia voz.</translation>
     </message>
+    <message>
+        <source>The game is in %1; this pack speaks %2: its recordings will not be heard.</source>
+        <translation>El juego está en %1; este paquete habla %2: sus grabaciones no se oirán.</translation>
+    </message>
+    <message>
+        <source>Remove the chosen picture</source>
+        <translation>Quitar la imagen elegida</translation>
+    </message>
+    <message>
+        <source>Record the question</source>
+        <translation>Grabar la pregunta</translation>
+    </message>
+    <message>
+        <source>Stop recording the question</source>
+        <translation>Dejar de grabar la pregunta</translation>
+    </message>
+    <message>
+        <source>Import the question from a file…</source>
+        <translation>Importar la pregunta de un archivo…</translation>
+    </message>
+    <message>
+        <source>Listen to the question</source>
+        <translation>Escuchar la pregunta</translation>
+    </message>
+    <message>
+        <source>Record the sound</source>
+        <translation>Grabar el sonido</translation>
+    </message>
+    <message>
+        <source>Stop recording the sound</source>
+        <translation>Dejar de grabar el sonido</translation>
+    </message>
+    <message>
+        <source>Import the sound from a file…</source>
+        <translation>Importar el sonido de un archivo…</translation>
+    </message>
+    <message>
+        <source>Listen to the sound</source>
+        <translation>Escuchar el sonido</translation>
+    </message>
+    <message>
+        <source>Record the word</source>
+        <translation>Grabar la palabra</translation>
+    </message>
+    <message>
+        <source>Stop recording the word</source>
+        <translation>Dejar de grabar la palabra</translation>
+    </message>
+    <message>
+        <source>Import the word from a file…</source>
+        <translation>Importar la palabra de un archivo…</translation>
+    </message>
+    <message>
+        <source>Listen to the word</source>
+        <translation>Escuchar la palabra</translation>
+    </message>
+    <message>
+        <source>Listen to the chosen sound</source>
+        <translation>Escuchar el sonido elegido</translation>
+    </message>
+    <message>
+        <source>Remove the chosen sound</source>
+        <translation>Quitar el sonido elegido</translation>
+    </message>
+    <message>
+        <source>Record the phrase</source>
+        <translation>Grabar la frase</translation>
+    </message>
+    <message>
+        <source>Stop recording the phrase</source>
+        <translation>Dejar de grabar la frase</translation>
+    </message>
+    <message>
+        <source>Import the phrase from a file…</source>
+        <translation>Importar la frase de un archivo…</translation>
+    </message>
+    <message>
+        <source>Listen to your recording of the phrase</source>
+        <translation>Escuchar su grabación de la frase</translation>
+    </message>
+    <message>
+        <source>Remove your recording of the phrase</source>
+        <translation>Quitar su grabación de la frase</translation>
+    </message>
+    <message>
+        <source>Recording: speak now, then choose Stop.</source>
+        <translation>Grabando: hable ahora y luego elija Parar.</translation>
+    </message>
 </context>
 <context>
     <name>PictureMaker</name>
@@ -612,8 +772,16 @@
 <context>
     <name>Recogniser</name>
     <message>
-        <source>answering by voice is not built in</source>
-        <translation>responder con la voz no está incluido</translation>
+        <source>the English speech model cannot be read</source>
+        <translation>no se puede leer el modelo de habla inglés</translation>
+    </message>
+    <message>
+        <source>the English speech model is not installed</source>
+        <translation>el modelo de habla inglés no está instalado</translation>
+    </message>
+    <message>
+        <source>the spoken answers&apos; dictionary is missing</source>
+        <translation>falta el diccionario de las respuestas habladas</translation>
     </message>
 </context>
 <context>
@@ -629,6 +797,14 @@
     <message>
         <source>This is not a wave file of 16-bit sound the program can read.</source>
         <translation>No es un archivo WAV de 16 bits que el programa pueda leer.</translation>
+    </message>
+    <message>
+        <source>Only noise was heard, no voice: record again in a quieter place, a little closer to the microphone.</source>
+        <translation>Solo se ha oído ruido, ninguna voz: grabe de nuevo en un lugar más tranquilo, un poco más cerca del micrófono.</translation>
+    </message>
+    <message>
+        <source>Only a click or a knock was heard, no voice: speak a little closer to the microphone and try again.</source>
+        <translation>Solo se ha oído un clic o un golpe, ninguna voz: hable un poco más cerca del micrófono e inténtelo de nuevo.</translation>
     </message>
 </context>
 <context>
@@ -1038,6 +1214,38 @@
         <source>Save them for you before the window closes?</source>
         <translation>¿Guardarlos antes de cerrar la ventana?</translation>
     </message>
+    <message>
+        <source>English</source>
+        <translation>inglés</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>francés</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>alemán</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>español</translation>
+    </message>
+    <message>
+        <source>The game is in %1; this pack speaks %2: its recordings will not be heard.</source>
+        <translation>El juego está en %1; este paquete habla %2: sus grabaciones no se oirán.</translation>
+    </message>
+    <message>
+        <source>Answer by voice</source>
+        <translation>Responder con la voz</translation>
+    </message>
+    <message>
+        <source>In English, each game shows a microphone button: after a press (or the M key) the child may say the answer. The microphone listens only then, and nothing heard is kept.</source>
+        <translation>En inglés, cada juego muestra un botón de micrófono: tras pulsarlo (o la tecla M) el niño puede decir la respuesta. El micrófono solo escucha entonces, y no se guarda nada de lo oído.</translation>
+    </message>
+    <message>
+        <source>and %1 more.</source>
+        <translation>y %1 más.</translation>
+    </message>
 </context>
 <context>
     <name>SoundChannel</name>
@@ -1135,6 +1343,21 @@
     <message>
         <source>%1 is not a sound the program can read: choose another file. (%2)</source>
         <translation>%1 no es un sonido que el programa sepa leer: elija otro archivo. (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>SquareChooser</name>
+    <message>
+        <source>The part of the picture kept</source>
+        <translation>La parte de la imagen que se conserva</translation>
+    </message>
+    <message>
+        <source>The arrow keys move the square, + and - make it larger or smaller.</source>
+        <translation>Las flechas mueven el cuadrado; + y - lo agrandan o lo achican.</translation>
+    </message>
+    <message>
+        <source>A square of %1 pixels, %2 from the left and %3 from the top. The arrow keys move it, + and - make it larger or smaller.</source>
+        <translation>Un cuadrado de %1 píxeles, a %2 de la izquierda y %3 de arriba. Las flechas lo mueven; + y - lo agrandan o lo achican.</translation>
     </message>
 </context>
 <context>
@@ -1417,6 +1640,21 @@
     <message>
         <source>Hear the sound again</source>
         <translation>Escuchar el sonido otra vez</translation>
+    </message>
+</context>
+<context>
+    <name>VoiceButton</name>
+    <message>
+        <source> The game goes on without answering by voice.</source>
+        <translation> El juego sigue sin responder con la voz.</translation>
+    </message>
+    <message>
+        <source>Answer by voice</source>
+        <translation>Responder con la voz</translation>
+    </message>
+    <message>
+        <source>Answer by voice (M)</source>
+        <translation>Responder con la voz (M)</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="en">
 <context>
+    <name>Capture</name>
+    <message>
+        <source>The computer&apos;s sound cannot be used (%1).</source>
+        <translation>Le son de l’ordinateur ne peut pas être utilisé (%1).</translation>
+    </message>
+    <message>
+        <source>No microphone was found.</source>
+        <translation>Aucun microphone n’a été trouvé.</translation>
+    </message>
+    <message>
+        <source>The microphone cannot be opened (%1).</source>
+        <translation>Le microphone ne peut pas être ouvert (%1).</translation>
+    </message>
+</context>
+<context>
     <name>ContentFile</name>
     <message>
         <source>the file is larger than %1 MB</source>
@@ -132,18 +147,46 @@
     </message>
 </context>
 <context>
-    <name>Microphone</name>
+    <name>MicrophoneTry</name>
     <message>
-        <source>The computer&apos;s sound cannot be used (%1).</source>
-        <translation>Le son de l’ordinateur ne peut pas être utilisé (%1).</translation>
+        <source>Try the microphone</source>
+        <translation>Essayer le microphone</translation>
     </message>
     <message>
-        <source>No microphone was found.</source>
-        <translation>Aucun micro n’a été trouvé.</translation>
+        <source>Say a number from one to ten, in English, as a child would.</source>
+        <translation>Dites un nombre de un à dix, en anglais, comme le ferait un enfant.</translation>
     </message>
     <message>
-        <source>The microphone cannot be opened (%1).</source>
-        <translation>Le micro ne peut pas être ouvert (%1).</translation>
+        <source>Microphone level</source>
+        <translation>Niveau du microphone</translation>
+    </message>
+    <message>
+        <source>Answering by voice cannot be used: %1</source>
+        <translation>La réponse à voix haute ne peut pas être utilisée&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>Listening: say a number from one to ten.</source>
+        <translation>À l’écoute&#xa0;: dites un nombre de un à dix.</translation>
+    </message>
+    <message>
+        <source>Listening done…</source>
+        <translation>Écoute terminée…</translation>
+    </message>
+    <message>
+        <source>Heard: %1</source>
+        <translation>Entendu&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Not sure enough (it sounded like &quot;%1&quot;): the game would ask again.</source>
+        <translation>Pas assez sûr (cela ressemblait à «&#xa0;%1&#xa0;»)&#xa0;: le jeu redemanderait.</translation>
+    </message>
+    <message>
+        <source>Nothing understood: the game would ask again.</source>
+        <translation>Rien de compris&#xa0;: le jeu redemanderait.</translation>
     </message>
 </context>
 <context>
@@ -272,6 +315,14 @@
         <source>Line %1 of vellorin.ini, &quot;%2&quot;, is not understood: a setting is written name=value</source>
         <translation>La ligne %1 de vellorin.ini, «&#xa0;%2&#xa0;», n’est pas comprise&#xa0;: un réglage s’écrit nom=valeur</translation>
     </message>
+    <message>
+        <source>Answering by voice (answer_by_voice) is off: %1</source>
+        <translation>La réponse à voix haute (answer_by_voice) est désactivée&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Answering by voice (answer_by_voice) is English only: in this language nothing listens</source>
+        <translation>La réponse à voix haute (answer_by_voice) n’existe qu’en anglais&#xa0;: dans cette langue, rien n’écoute</translation>
+    </message>
 </context>
 <context>
     <name>Pack</name>
@@ -314,6 +365,27 @@
     <message>
         <source>The pack %1 has %2; %3 needs %4</source>
         <translation>Le paquet %1 a %2&#xa0;; %3 en demande %4</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 has no word for %n of its things (%2 and others); they are left out</source>
+        <translation>
+            <numerusform>%1 n’a pas de mot pour %n de ses éléments (%2 et d’autres)&#xa0;; il est laissé de côté</numerusform>
+            <numerusform>%1 n’a pas de mot pour %n de ses éléments (%2 et d’autres)&#xa0;; ils sont laissés de côté</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of the pack&apos;s files are missing (%1 and others); their things are left out</source>
+        <translation>
+            <numerusform>%n fichier du pack manque (%1 et d’autres)&#xa0;; son élément est laissé de côté</numerusform>
+            <numerusform>%n fichiers du pack manquent (%1 et d’autres)&#xa0;; leurs éléments sont laissés de côté</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more of the pack&apos;s files cannot be used; their things are left out</source>
+        <translation>
+            <numerusform>%n autre fichier du pack ne peut pas être utilisé&#xa0;; son élément est laissé de côté</numerusform>
+            <numerusform>%n autres fichiers du pack ne peuvent pas être utilisés&#xa0;; leurs éléments sont laissés de côté</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -597,6 +669,94 @@
         <source>Remove your recording of “%1”? The game says it in its own voice again.</source>
         <translation>Retirer votre enregistrement de «&#xa0;%1&#xa0;»&#xa0;? Le jeu le dira de nouveau avec sa propre voix.</translation>
     </message>
+    <message>
+        <source>The game is in %1; this pack speaks %2: its recordings will not be heard.</source>
+        <translation>Le jeu est en %1&#xa0;; ce pack parle %2&#xa0;: ses enregistrements ne seront pas entendus.</translation>
+    </message>
+    <message>
+        <source>Remove the chosen picture</source>
+        <translation>Retirer l’image choisie</translation>
+    </message>
+    <message>
+        <source>Record the question</source>
+        <translation>Enregistrer la question</translation>
+    </message>
+    <message>
+        <source>Stop recording the question</source>
+        <translation>Arrêter l’enregistrement de la question</translation>
+    </message>
+    <message>
+        <source>Import the question from a file…</source>
+        <translation>Importer la question depuis un fichier…</translation>
+    </message>
+    <message>
+        <source>Listen to the question</source>
+        <translation>Écouter la question</translation>
+    </message>
+    <message>
+        <source>Record the sound</source>
+        <translation>Enregistrer le son</translation>
+    </message>
+    <message>
+        <source>Stop recording the sound</source>
+        <translation>Arrêter l’enregistrement du son</translation>
+    </message>
+    <message>
+        <source>Import the sound from a file…</source>
+        <translation>Importer le son depuis un fichier…</translation>
+    </message>
+    <message>
+        <source>Listen to the sound</source>
+        <translation>Écouter le son</translation>
+    </message>
+    <message>
+        <source>Record the word</source>
+        <translation>Enregistrer le mot</translation>
+    </message>
+    <message>
+        <source>Stop recording the word</source>
+        <translation>Arrêter l’enregistrement du mot</translation>
+    </message>
+    <message>
+        <source>Import the word from a file…</source>
+        <translation>Importer le mot depuis un fichier…</translation>
+    </message>
+    <message>
+        <source>Listen to the word</source>
+        <translation>Écouter le mot</translation>
+    </message>
+    <message>
+        <source>Listen to the chosen sound</source>
+        <translation>Écouter le son choisi</translation>
+    </message>
+    <message>
+        <source>Remove the chosen sound</source>
+        <translation>Retirer le son choisi</translation>
+    </message>
+    <message>
+        <source>Record the phrase</source>
+        <translation>Enregistrer la phrase</translation>
+    </message>
+    <message>
+        <source>Stop recording the phrase</source>
+        <translation>Arrêter l’enregistrement de la phrase</translation>
+    </message>
+    <message>
+        <source>Import the phrase from a file…</source>
+        <translation>Importer la phrase depuis un fichier…</translation>
+    </message>
+    <message>
+        <source>Listen to your recording of the phrase</source>
+        <translation>Écouter votre enregistrement de la phrase</translation>
+    </message>
+    <message>
+        <source>Remove your recording of the phrase</source>
+        <translation>Retirer votre enregistrement de la phrase</translation>
+    </message>
+    <message>
+        <source>Recording: speak now, then choose Stop.</source>
+        <translation>Enregistrement&#xa0;: parlez maintenant, puis choisissez Arrêter.</translation>
+    </message>
 </context>
 <context>
     <name>PictureMaker</name>
@@ -612,8 +772,16 @@
 <context>
     <name>Recogniser</name>
     <message>
-        <source>answering by voice is not built in</source>
-        <translation>la réponse à voix haute n’est pas intégrée</translation>
+        <source>the English speech model cannot be read</source>
+        <translation>le modèle de parole anglais ne peut pas être lu</translation>
+    </message>
+    <message>
+        <source>the English speech model is not installed</source>
+        <translation>le modèle de parole anglais n’est pas installé</translation>
+    </message>
+    <message>
+        <source>the spoken answers&apos; dictionary is missing</source>
+        <translation>le dictionnaire des réponses parlées manque</translation>
     </message>
 </context>
 <context>
@@ -629,6 +797,14 @@
     <message>
         <source>This is not a wave file of 16-bit sound the program can read.</source>
         <translation>Ce n’est pas un fichier WAV en 16 bits que le programme peut lire.</translation>
+    </message>
+    <message>
+        <source>Only noise was heard, no voice: record again in a quieter place, a little closer to the microphone.</source>
+        <translation>Seul du bruit a été entendu, pas de voix&#xa0;: enregistrez de nouveau dans un endroit plus calme, un peu plus près du microphone.</translation>
+    </message>
+    <message>
+        <source>Only a click or a knock was heard, no voice: speak a little closer to the microphone and try again.</source>
+        <translation>Seul un clic ou un coup a été entendu, pas de voix&#xa0;: parlez un peu plus près du microphone et réessayez.</translation>
     </message>
 </context>
 <context>
@@ -1038,6 +1214,38 @@
         <source>Save them for you before the window closes?</source>
         <translation>Les enregistrer pour vous avant de fermer la fenêtre&#xa0;?</translation>
     </message>
+    <message>
+        <source>English</source>
+        <translation>anglais</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>français</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>allemand</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>espagnol</translation>
+    </message>
+    <message>
+        <source>The game is in %1; this pack speaks %2: its recordings will not be heard.</source>
+        <translation>Le jeu est en %1&#xa0;; ce pack parle %2&#xa0;: ses enregistrements ne seront pas entendus.</translation>
+    </message>
+    <message>
+        <source>Answer by voice</source>
+        <translation>Répondre à voix haute</translation>
+    </message>
+    <message>
+        <source>In English, each game shows a microphone button: after a press (or the M key) the child may say the answer. The microphone listens only then, and nothing heard is kept.</source>
+        <translation>En anglais, chaque jeu montre un bouton microphone&#xa0;: après un appui (ou la touche M), l’enfant peut dire la réponse. Le microphone n’écoute qu’à ce moment, et rien de ce qui est entendu n’est gardé.</translation>
+    </message>
+    <message>
+        <source>and %1 more.</source>
+        <translation>et %1 de plus.</translation>
+    </message>
 </context>
 <context>
     <name>SoundChannel</name>
@@ -1135,6 +1343,21 @@
     <message>
         <source>%1 is not a sound the program can read: choose another file. (%2)</source>
         <translation>%1 n’est pas un son que le programme sait lire&#xa0;: choisissez un autre fichier. (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>SquareChooser</name>
+    <message>
+        <source>The part of the picture kept</source>
+        <translation>La partie de l’image gardée</translation>
+    </message>
+    <message>
+        <source>The arrow keys move the square, + and - make it larger or smaller.</source>
+        <translation>Les flèches déplacent le carré, + et - l’agrandissent ou le réduisent.</translation>
+    </message>
+    <message>
+        <source>A square of %1 pixels, %2 from the left and %3 from the top. The arrow keys move it, + and - make it larger or smaller.</source>
+        <translation>Un carré de %1&#xa0;pixels, à %2 du bord gauche et %3 du haut. Les flèches le déplacent, + et - l’agrandissent ou le réduisent.</translation>
     </message>
 </context>
 <context>
@@ -1417,6 +1640,21 @@
     <message>
         <source>Hear the sound again</source>
         <translation>Réécouter le son</translation>
+    </message>
+</context>
+<context>
+    <name>VoiceButton</name>
+    <message>
+        <source> The game goes on without answering by voice.</source>
+        <translation> Le jeu continue sans la réponse à voix haute.</translation>
+    </message>
+    <message>
+        <source>Answer by voice</source>
+        <translation>Répondre à voix haute</translation>
+    </message>
+    <message>
+        <source>Answer by voice (M)</source>
+        <translation>Répondre à voix haute (M)</translation>
     </message>
 </context>
 <context>
