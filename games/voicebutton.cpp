@@ -54,14 +54,15 @@ bool VoiceButton::isUsable() {
 QStringList VoiceButton::start() {
     setOn(false);
     const auto off = [](const QString& why) {
-        return QStringList{QCoreApplication::translate(
-                               "Options", "Answering by voice (answer_by_voice) is off: %1")
-                               .arg(why)};
+        return QStringList{
+            QCoreApplication::translate("Options", "Answering by voice (%1) is off: %2")
+                .arg(QStringLiteral("answer_by_voice"), why)};
     };
     if (language::current() != QLatin1String(language::english))
-        return {QCoreApplication::translate("Options",
-                                            "Answering by voice (answer_by_voice) is English "
-                                            "only: in this language nothing listens")};
+        return {QCoreApplication::translate(
+                    "Options", "Answering by voice (%1) is English only: in this language "
+                               "nothing listens")
+                    .arg(QStringLiteral("answer_by_voice"))};
     if (const QString why = Capture::probe(); !why.isEmpty())
         return off(why);
     Recogniser& r = recogniser();

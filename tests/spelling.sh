@@ -21,7 +21,8 @@ allowed() {
     # "das Pink" and "pink" (das ist pink) are standard German (Duden) but missing from
     # the dictionary.
     de) echo "Vellorin MCI-Gerät WAV-Datei OK Pink pink on off auto fixed color shape both none Qt-Bibliothek" ;;
-    es) echo "Vellorin MCI MIDI WAV Hz KB MB on off auto fixed color shape both none Qt" ;;
+    # The microphone's key, M, is named as it is written on the keyboard.
+    es) echo "Vellorin MCI MIDI WAV Hz KB MB on off auto fixed color shape both none Qt M" ;;
     esac
 }
 

@@ -55,10 +55,26 @@ Translations readTranslations(const QString& code, QStringList* faults = nullptr
             source = xml.readElementText();
         } else if (xml.name() == u"translation") {
             const bool unfinished = xml.attributes().value(QStringLiteral("type")) == u"unfinished";
-            const QString text = xml.readElementText();
-            if (faults && (unfinished || text.isEmpty()))
-                *faults << context + u'/' + source;
-            t.insert({context, source}, text);
+            // A text with a count has one form for each plural of the language.
+            QString text;
+            QStringList forms;
+            while (!xml.atEnd()) {
+                xml.readNext();
+                if (xml.isCharacters())
+                    text += xml.text();
+                else if (xml.isStartElement() && xml.name() == u"numerusform")
+                    forms << xml.readElementText();
+                else if (xml.isEndElement() && xml.name() == u"translation")
+                    break;
+            }
+            if (forms.isEmpty())
+                forms << text;
+            for (qsizetype i = 0; i < forms.size(); ++i) {
+                if (faults && (unfinished || forms[i].isEmpty()))
+                    *faults << context + u'/' + source;
+                const QString key = i == 0 ? source : source + QStringLiteral("\n#plural%1").arg(i);
+                t.insert({context, key}, forms[i]);
+            }
         }
     }
     return t;

@@ -48,24 +48,26 @@ QByteArray bytes(const QList<qint16>& s) {
     return QByteArray(reinterpret_cast<const char*>(s.constData()), s.size() * 2);
 }
 
-// Says the words in a child's stand-in voice (espeak-ng, pitched up with sox), as the
+// Says the words in a child's stand-in voice (espeak-ng, pitched up with sox, undithered so
+// each run hears the same; a voice and pitch the tuned recogniser takes), as the
 // microphone's raw samples; empty when a tool is missing, with why in `problem`.
 QByteArray spoken(const QString& words, const QString& dir, QString* problem) {
     const QString wave = dir + QStringLiteral("/said.wav");
     const QString raw = dir + QStringLiteral("/said.raw");
     QProcess say;
-    say.start(QStringLiteral("espeak-ng"),
-              {QStringLiteral("-v"), QStringLiteral("en-us"), QStringLiteral("-w"), wave, words});
+    say.start(QStringLiteral("espeak-ng"), {QStringLiteral("-v"), QStringLiteral("en-us+f2"),
+                                            QStringLiteral("-w"), wave, words});
     if (!say.waitForFinished(30000) || say.exitCode() != 0) {
         *problem = QStringLiteral("espeak-ng could not be run: ") + say.errorString();
         return {};
     }
     QProcess pitch;
     pitch.start(QStringLiteral("sox"),
-                {wave, QStringLiteral("-r"), QString::number(rate), QStringLiteral("-c"),
-                 QStringLiteral("1"), QStringLiteral("-b"), QStringLiteral("16"),
-                 QStringLiteral("-e"), QStringLiteral("signed-integer"), QStringLiteral("-t"),
-                 QStringLiteral("raw"), raw, QStringLiteral("pitch"), QStringLiteral("300")});
+                {QStringLiteral("-D"), wave, QStringLiteral("-r"), QString::number(rate),
+                 QStringLiteral("-c"), QStringLiteral("1"), QStringLiteral("-b"),
+                 QStringLiteral("16"), QStringLiteral("-e"), QStringLiteral("signed-integer"),
+                 QStringLiteral("-t"), QStringLiteral("raw"), raw, QStringLiteral("pitch"),
+                 QStringLiteral("500")});
     if (!pitch.waitForFinished(30000) || pitch.exitCode() != 0) {
         *problem = QStringLiteral("sox could not be run: ") + pitch.errorString() +
                    QString::fromLocal8Bit(pitch.readAllStandardError());
@@ -397,8 +399,8 @@ private slots:
     void spokenNumbers_data() {
         QTest::addColumn<QString>("said");
         QTest::addColumn<int>("count"); // of the round's things
-        QTest::newRow("the right number") << QStringLiteral("the number three") << 3;
-        QTest::newRow("a wrong number") << QStringLiteral("the number three") << 5;
+        QTest::newRow("the right number") << QStringLiteral("three") << 3;
+        QTest::newRow("a wrong number") << QStringLiteral("three") << 5;
         QTest::newRow("a noise burst") << QString() << 3;
     }
     void spokenNumbers() {

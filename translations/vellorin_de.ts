@@ -158,7 +158,7 @@
     </message>
     <message>
         <source>Microphone level</source>
-        <translation>Mikrofonpegel</translation>
+        <translation>Pegel des Mikrofons</translation>
     </message>
     <message>
         <source>Answering by voice cannot be used: %1</source>
@@ -316,12 +316,12 @@
         <translation>Zeile %1 von vellorin.ini, „%2“, wird nicht verstanden: eine Einstellung wird Name=Wert geschrieben</translation>
     </message>
     <message>
-        <source>Answering by voice (answer_by_voice) is off: %1</source>
-        <translation>Das Antworten mit der Stimme (answer_by_voice) ist aus: %1</translation>
+        <source>Answering by voice (%1) is off: %2</source>
+        <translation>Das Antworten mit der Stimme (%1) ist aus: %2</translation>
     </message>
     <message>
-        <source>Answering by voice (answer_by_voice) is English only: in this language nothing listens</source>
-        <translation>Das Antworten mit der Stimme (answer_by_voice) gibt es nur auf Englisch: In dieser Sprache hört nichts zu</translation>
+        <source>Answering by voice (%1) is English only: in this language nothing listens</source>
+        <translation>Das Antworten mit der Stimme (%1) gibt es nur auf Englisch: In dieser Sprache hört nichts zu</translation>
     </message>
 </context>
 <context>
@@ -1240,7 +1240,7 @@
     </message>
     <message>
         <source>In English, each game shows a microphone button: after a press (or the M key) the child may say the answer. The microphone listens only then, and nothing heard is kept.</source>
-        <translation>Auf Englisch zeigt jedes Spiel einen Mikrofonknopf: Nach einem Druck darauf (oder auf die Taste M) darf das Kind die Antwort sagen. Das Mikrofon hört nur dann zu, und nichts Gehörtes wird behalten.</translation>
+        <translation>Auf Englisch zeigt jedes Spiel einen Knopf mit einem Mikrofon: Nach einem Druck darauf (oder auf die Taste M) darf das Kind die Antwort sagen. Das Mikrofon hört nur dann zu, und nichts Gehörtes wird behalten.</translation>
     </message>
     <message>
         <source>and %1 more.</source>
@@ -1353,11 +1353,11 @@
     </message>
     <message>
         <source>The arrow keys move the square, + and - make it larger or smaller.</source>
-        <translation>Die Pfeiltasten verschieben das Quadrat, + und - machen es größer oder kleiner.</translation>
+        <translation>Die Pfeiltasten verschieben das Quadrat, die Tasten Plus und Minus machen es größer oder kleiner.</translation>
     </message>
     <message>
         <source>A square of %1 pixels, %2 from the left and %3 from the top. The arrow keys move it, + and - make it larger or smaller.</source>
-        <translation>Ein Quadrat von %1 Pixeln, %2 vom linken und %3 vom oberen Rand. Die Pfeiltasten verschieben es, + und - machen es größer oder kleiner.</translation>
+        <translation>Ein Quadrat von %1 Pixeln, %2 vom linken und %3 vom oberen Rand. Die Pfeiltasten verschieben es, die Tasten Plus und Minus machen es größer oder kleiner.</translation>
     </message>
 </context>
 <context>

@@ -316,12 +316,12 @@
         <translation>La línea %1 de vellorin.ini, «%2», no se entiende: un ajuste se escribe nombre=valor</translation>
     </message>
     <message>
-        <source>Answering by voice (answer_by_voice) is off: %1</source>
-        <translation>Responder con la voz (answer_by_voice) está desactivado: %1</translation>
+        <source>Answering by voice (%1) is off: %2</source>
+        <translation>Responder con la voz (%1) está desactivado: %2</translation>
     </message>
     <message>
-        <source>Answering by voice (answer_by_voice) is English only: in this language nothing listens</source>
-        <translation>Responder con la voz (answer_by_voice) solo existe en inglés: en este idioma nada escucha</translation>
+        <source>Answering by voice (%1) is English only: in this language nothing listens</source>
+        <translation>Responder con la voz (%1) solo existe en inglés: en este idioma nada escucha</translation>
     </message>
 </context>
 <context>

@@ -316,12 +316,12 @@
         <translation>La ligne %1 de vellorin.ini, «&#xa0;%2&#xa0;», n’est pas comprise&#xa0;: un réglage s’écrit nom=valeur</translation>
     </message>
     <message>
-        <source>Answering by voice (answer_by_voice) is off: %1</source>
-        <translation>La réponse à voix haute (answer_by_voice) est désactivée&#xa0;: %1</translation>
+        <source>Answering by voice (%1) is off: %2</source>
+        <translation>La réponse à voix haute (%1) est désactivée&#xa0;: %2</translation>
     </message>
     <message>
-        <source>Answering by voice (answer_by_voice) is English only: in this language nothing listens</source>
-        <translation>La réponse à voix haute (answer_by_voice) n’existe qu’en anglais&#xa0;: dans cette langue, rien n’écoute</translation>
+        <source>Answering by voice (%1) is English only: in this language nothing listens</source>
+        <translation>La réponse à voix haute (%1) n’existe qu’en anglais&#xa0;: dans cette langue, rien n’écoute</translation>
     </message>
 </context>
 <context>
